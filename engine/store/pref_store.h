@@ -1,0 +1,65 @@
+#pragma once
+// The on-device preference store: integers and text by key, write-through.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ae {
+
+class PrefBackend;
+
+class PrefStore {
+public:
+    // Opens (or creates) the SQLite store at path. A file that is not a database or fails
+    // its quick check is renamed aside and a fresh store starts; both paths are logged.
+    static std::unique_ptr<PrefStore> OpenFile(const std::string& path);
+    // A store that lives in memory only (tests, headless runs without a data folder).
+    static std::unique_ptr<PrefStore> OpenMemory();
+    ~PrefStore();
+
+    int GetInt(const std::string& key, int def = 0) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    float GetFloat(const std::string& key, float def = 0.f) const;
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    void SetFloat(const std::string& key, float value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    std::vector<std::string> Keys() const;
+
+    // Commits every set made while it lives in one transaction (nested scopes join the outer one).
+    class Batch {
+    public:
+        explicit Batch(PrefStore& s);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        PrefStore& store_;
+    };
+
+    const std::string& path() const { return path_; }
+    // Where a corrupt file was moved, empty when the open was clean.
+    const std::string& quarantinedPath() const { return quarantined_; }
+
+private:
+    PrefStore() = default;
+    std::unique_ptr<PrefBackend> impl_;
+    std::string path_;
+    std::string quarantined_;
+    friend class PrefBackend;
+};
+
+// The store the game uses; set by the app (or a test) before any scene runs.
+class Prefs {
+public:
+    static PrefStore& Get();                 // an in-memory store when none was set
+    static void Set(std::unique_ptr<PrefStore> store);
+    static std::unique_ptr<PrefStore> Release();
+    // The per-user data folder (SDL_GetPrefPath) unless overridden by --data-dir.
+    static std::string DataDir();
+    static void SetDataDir(const std::string& dir);
+};
+
+}  // namespace ae
