@@ -12,6 +12,8 @@ class PrefStore {
 public:
     // Opens (or creates) the SQLite store at path. A file that is not a database or fails
     // its quick check is renamed aside and a fresh store starts; both paths are logged.
+    // Never null: when the file cannot be used at all (no folder, no access) the store
+    // lives in memory for this run, with a logged error.
     static std::unique_ptr<PrefStore> OpenFile(const std::string& path);
     // A store that lives in memory only (tests, headless runs without a data folder).
     static std::unique_ptr<PrefStore> OpenMemory();
@@ -57,7 +59,8 @@ public:
     static PrefStore& Get();                 // an in-memory store when none was set
     static void Set(std::unique_ptr<PrefStore> store);
     static std::unique_ptr<PrefStore> Release();
-    // The per-user data folder (SDL_GetPrefPath) unless overridden by --data-dir.
+    // The per-user data folder (SDL_GetPrefPath) unless overridden by --data-dir, created on
+    // demand, without a trailing separator; empty (and logged) when there is none to be had.
     static std::string DataDir();
     static void SetDataDir(const std::string& dir);
 };

@@ -1,0 +1,444 @@
+#include "engine/store/pref_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using ae::PrefStore;
+using ae::Prefs;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class TempDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::path(::testing::TempDir()) / "store_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        path_ = (dir_ / "prefs.db").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path dir_;
+    std::string path_;
+};
+
+// ---- values ----
+
+class StoreValuesTest : public TempDirTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        store_ = GetParam() ? PrefStore::OpenFile(path_) : PrefStore::OpenMemory();
+    }
+    std::unique_ptr<PrefStore> store_;
+};
+
+TEST_P(StoreValuesTest, RoundTripsEachKind) {
+    PrefStore& s = *store_;
+    const std::string binary("\x01\x00\xff\x7f\x00", 5);
+    struct { const char* key; int value; } ints[] = {
+        {"zero", 0}, {"neg", -17}, {"min", INT_MIN}, {"max", INT_MAX}};
+    for (auto& c : ints) s.SetInt(c.key, c.value);
+    s.SetString("empty", "");
+    s.SetString("binary", binary);
+    s.SetString("utf8", "h\xc3\xa9ros");
+    s.SetFloat("half", 0.5f);
+    s.SetFloat("odd", -1234.5678f);
+
+    for (auto& c : ints) EXPECT_EQ(s.GetInt(c.key, 99), c.value) << c.key;
+    EXPECT_EQ(s.GetString("empty", "def"), "");
+    EXPECT_EQ(s.GetString("binary"), binary);
+    EXPECT_EQ(s.GetString("utf8"), "h\xc3\xa9ros");
+    EXPECT_EQ(s.GetFloat("half"), 0.5f);
+    EXPECT_EQ(s.GetFloat("odd"), -1234.5678f);
+
+    // Overwrite keeps one row and takes the new kind.
+    s.SetInt("neg", 5);
+    EXPECT_EQ(s.GetInt("neg"), 5);
+    s.SetString("neg", "five");
+    EXPECT_EQ(s.GetString("neg"), "five");
+    EXPECT_EQ(s.GetInt("neg", -1), -1);
+}
+
+TEST_P(StoreValuesTest, MissingOrOtherKindReadsDefault) {
+    PrefStore& s = *store_;
+    s.SetInt("i", 7);
+    s.SetString("s", "12");
+    s.SetFloat("f", 2.5f);
+
+    EXPECT_EQ(s.GetInt("nope", 42), 42);
+    EXPECT_EQ(s.GetInt("nope"), 0);
+    EXPECT_EQ(s.GetString("nope", "d"), "d");
+    EXPECT_EQ(s.GetString("nope"), "");
+    EXPECT_EQ(s.GetFloat("nope", 1.5f), 1.5f);
+
+    EXPECT_EQ(s.GetInt("s", -1), -1);
+    EXPECT_EQ(s.GetInt("f", -1), -1);
+    EXPECT_EQ(s.GetString("i", "d"), "d");
+    EXPECT_EQ(s.GetString("f", "d"), "d");
+    EXPECT_EQ(s.GetFloat("s", -1.f), -1.f);
+    EXPECT_EQ(s.GetFloat("i", -1.f), 7.f);  // ints read as floats
+}
+
+TEST_P(StoreValuesTest, HasDeleteAndKeys) {
+    PrefStore& s = *store_;
+    EXPECT_TRUE(s.Keys().empty());
+    s.SetInt("b", 1);
+    s.SetString("a", "x");
+    s.SetFloat("c", 1.f);
+    EXPECT_TRUE(s.HasKey("a"));
+    EXPECT_FALSE(s.HasKey("d"));
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+
+    s.DeleteKey("b");
+    s.DeleteKey("never-set");
+    EXPECT_FALSE(s.HasKey("b"));
+    EXPECT_EQ(s.GetInt("b", 9), 9);
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"a", "c"}));
+
+    s.DeleteAll();
+    EXPECT_TRUE(s.Keys().empty());
+    EXPECT_FALSE(s.HasKey("a"));
+    s.SetInt("after", 3);
+    EXPECT_EQ(s.GetInt("after"), 3);
+}
+
+TEST_P(StoreValuesTest, NestedBatchIsVisibleToItsOwnReads) {
+    PrefStore& s = *store_;
+    {
+        PrefStore::Batch outer(s);
+        s.SetInt("a", 1);
+        {
+            PrefStore::Batch inner(s);
+            s.SetInt("b", 2);
+            EXPECT_EQ(s.GetInt("a"), 1);
+        }
+        EXPECT_EQ(s.GetInt("b"), 2);
+        s.DeleteKey("a");
+        EXPECT_FALSE(s.HasKey("a"));
+    }
+    EXPECT_FALSE(s.HasKey("a"));
+    EXPECT_EQ(s.GetInt("b"), 2);
+    s.SetInt("c", 3);  // write-through again after the batch
+    EXPECT_EQ(s.GetInt("c"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreValuesTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+// ---- file store ----
+
+using StoreFileTest = TempDirTest;
+
+TEST_F(StoreFileTest, ReopenReadsEverythingBack) {
+    std::string nested = (dir_ / "a" / "b" / "prefs.db").string();
+    {
+        auto s = PrefStore::OpenFile(nested);
+        EXPECT_EQ(s->path(), nested);
+        s->SetInt("coins", 1250);
+        s->SetString("name", std::string("p\0q", 3));
+        s->SetFloat("volume", 0.75f);
+        s->SetInt("gone", 1);
+        s->DeleteKey("gone");
+    }
+    ASSERT_TRUE(fs::exists(nested));
+    auto s = PrefStore::OpenFile(nested);
+    EXPECT_EQ(s->quarantinedPath(), "");
+    EXPECT_EQ(s->GetInt("coins"), 1250);
+    EXPECT_EQ(s->GetString("name"), std::string("p\0q", 3));
+    EXPECT_EQ(s->GetFloat("volume"), 0.75f);
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"coins", "name", "volume"}));
+}
+
+// A second connection sees only what is committed.
+TEST_F(StoreFileTest, SetsCommitImmediatelyOrAtOutermostBatchEnd) {
+    auto writer = PrefStore::OpenFile(path_);
+    auto reader = PrefStore::OpenFile(path_);
+
+    writer->SetInt("direct", 1);
+    EXPECT_EQ(reader->GetInt("direct"), 1);
+    {
+        PrefStore::Batch outer(*writer);
+        writer->SetInt("x", 10);
+        {
+            PrefStore::Batch inner(*writer);
+            writer->SetInt("y", 20);
+        }
+        EXPECT_EQ(writer->GetInt("y"), 20);
+        EXPECT_FALSE(reader->HasKey("x"));
+        EXPECT_FALSE(reader->HasKey("y"));
+    }
+    EXPECT_EQ(reader->GetInt("x"), 10);
+    EXPECT_EQ(reader->GetInt("y"), 20);
+}
+
+TEST_F(StoreFileTest, EmptyFileIsAFreshStore) {
+    WriteBytes(path_, "");
+    auto s = PrefStore::OpenFile(path_);
+    EXPECT_EQ(s->quarantinedPath(), "");
+    s->SetInt("k", 1);
+    EXPECT_EQ(PrefStore::OpenFile(path_)->GetInt("k"), 1);
+}
+
+// A folder that cannot be made still gives a working (memory) store and touches nothing.
+TEST_F(StoreFileTest, UnusablePathFallsBackToMemory) {
+    WriteBytes(dir_ / "blocker", "keep me");
+    auto s = PrefStore::OpenFile((dir_ / "blocker" / "prefs.db").string());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->quarantinedPath(), "");
+    s->SetInt("k", 4);
+    EXPECT_EQ(s->GetInt("k"), 4);
+    EXPECT_EQ(ReadBytes(dir_ / "blocker"), "keep me");
+}
+
+// ---- damaged files ----
+
+struct CorruptCase {
+    const char* name;
+    std::string (*make)(const std::string& path);
+};
+
+// A sound store of several pages, closed.
+void MakeRealStore(const std::string& path) {
+    auto s = PrefStore::OpenFile(path);
+    PrefStore::Batch b(*s);
+    for (int i = 0; i < 300; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+}
+
+const CorruptCase kCorruptCases[] = {
+    {"Garbage", [](const std::string& p) {
+         std::mt19937 rng(7);
+         std::string bytes(4096, '\0');
+         for (char& c : bytes) c = static_cast<char>(rng());
+         WriteBytes(p, bytes);
+         return ReadBytes(p);
+     }},
+    {"TextFile", [](const std::string& p) {
+         WriteBytes(p, "volume=0.8\nlanguage=en\n");
+         return ReadBytes(p);
+     }},
+    {"Truncated", [](const std::string& p) {
+         MakeRealStore(p);
+         fs::resize_file(p, fs::file_size(p) / 2);
+         return ReadBytes(p);
+     }},
+    {"DamagedPage", [](const std::string& p) {
+         MakeRealStore(p);
+         std::string bytes = ReadBytes(p);
+         for (size_t i = 4096; i < 4096 + 64 && i < bytes.size(); ++i) bytes[i] = '\x5a';
+         WriteBytes(p, bytes);
+         return bytes;
+     }},
+    {"ForeignTable", [](const std::string& p) {
+         // A sound database, but its table of that name is not ours.
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, score INTEGER);"
+                          "INSERT INTO prefs VALUES('a', 1);", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         return ReadBytes(p);
+     }},
+};
+
+class StoreCorruptTest : public TempDirTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(StoreCorruptTest, MovesFileAsideAndStartsFresh) {
+    std::string original = GetParam().make(path_);
+    ASSERT_FALSE(original.empty());
+
+    auto s = PrefStore::OpenFile(path_);
+    std::string aside = s->quarantinedPath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(fs::path(aside).parent_path(), dir_);
+    EXPECT_EQ(fs::path(aside).filename().string().rfind("prefs.db.corrupt-", 0), 0u) << aside;
+    EXPECT_TRUE(ReadBytes(aside) == original) << "bytes moved aside differ from the damaged file";
+
+    EXPECT_TRUE(s->Keys().empty());
+    s->SetInt("fresh", 1);
+    s.reset();
+    auto again = PrefStore::OpenFile(path_);
+    EXPECT_EQ(again->quarantinedPath(), "");
+    EXPECT_EQ(again->GetInt("fresh"), 1);
+    EXPECT_TRUE(ReadBytes(aside) == original) << "bytes moved aside differ from the damaged file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreCorruptTest, ::testing::ValuesIn(kCorruptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, CompanionsMoveAsideAndNamesNeverCollide) {
+    WriteBytes(path_, "not a database, first");
+    WriteBytes(path_ + "-wal", "wal bytes");
+    WriteBytes(path_ + "-shm", "shm bytes");
+    std::string first = PrefStore::OpenFile(path_)->quarantinedPath();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(ReadBytes(first + "-wal"), "wal bytes");
+    EXPECT_TRUE(fs::exists(first + "-shm"));  // an index the engine rebuilds; its bytes may change
+
+    // Same second, same name base: the second one must pick another name.
+    WriteBytes(path_, "not a database, second");
+    std::string second = PrefStore::OpenFile(path_)->quarantinedPath();
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ReadBytes(first), "not a database, first");
+    EXPECT_EQ(ReadBytes(second), "not a database, second");
+}
+
+// ---- killed writer ----
+
+constexpr int kKeys = 50;
+constexpr int kBatchEvery = 7;
+constexpr int kBatchKeys = 4;
+
+std::string CounterKey(int v) { return "k" + std::to_string(v % kKeys); }
+
+// Runs in the child: writes a rising counter and reports each value once its set returned.
+// Every kBatchEvery-th value also goes to the b* keys in the same batch.
+[[noreturn]] void RunWriter(const std::string& path, int start, int fd) {
+    auto s = PrefStore::OpenFile(path);
+    if (!s->quarantinedPath().empty()) _exit(3);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int i = start; std::chrono::steady_clock::now() < until; ++i) {
+        if (i % kBatchEvery == 0) {
+            PrefStore::Batch b(*s);
+            s->SetInt(CounterKey(i), i);
+            for (int j = 0; j < kBatchKeys; ++j) s->SetInt("b" + std::to_string(j), i);
+        } else {
+            s->SetInt(CounterKey(i), i);
+        }
+        if (write(fd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
+    }
+    _exit(5);
+}
+
+TEST_F(StoreFileTest, KilledWriterLeavesOnlyCommittedValues) {
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> delayUs(0, 25000);
+    std::map<int, int> known;  // key index -> highest value known committed there
+    int knownBatch = -1;
+    int next = 1;
+
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            RunWriter(path_, next, fds[1]);
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "writer ended by itself, status " << status;
+
+        int last = next - 1;  // last value reported committed
+        int v;
+        while (read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) {
+            known[v % kKeys] = std::max(known[v % kKeys], v);
+            if (v % kBatchEvery == 0) knownBatch = std::max(knownBatch, v);
+            last = v;
+        }
+        close(fds[0]);
+        // The set after the last report may have committed before the kill landed.
+        const int ceiling = last + 1;
+
+        auto s = PrefStore::OpenFile(path_);
+        ASSERT_EQ(s->quarantinedPath(), "");
+        int seen = last;
+        for (int k = 0; k < kKeys; ++k) {
+            std::string key = "k" + std::to_string(k);
+            if (known.count(k)) { ASSERT_TRUE(s->HasKey(key)) << key; }
+            if (!s->HasKey(key)) continue;
+            int got = s->GetInt(key, -1);
+            EXPECT_EQ(got % kKeys, k) << key;
+            EXPECT_LE(got, ceiling) << key;
+            if (known.count(k)) { EXPECT_GE(got, known[k]) << key; }
+            known[k] = std::max(known[k], got);
+            seen = std::max(seen, got);
+        }
+        if (knownBatch >= 0) { ASSERT_TRUE(s->HasKey("b0")); }
+        if (s->HasKey("b0")) {
+            int b = s->GetInt("b0", -1);
+            for (int j = 1; j < kBatchKeys; ++j)
+                EXPECT_EQ(s->GetInt("b" + std::to_string(j), -1), b) << "batch torn";
+            EXPECT_EQ(b % kBatchEvery, 0);
+            EXPECT_LE(b, ceiling);
+            EXPECT_GE(b, knownBatch);
+            EXPECT_GE(s->GetInt(CounterKey(b), -1), b) << "batch and its counter key split";
+            knownBatch = std::max(knownBatch, b);
+        }
+        next = seen + 1;
+    }
+    EXPECT_GT(next, 1) << "the writer never got to commit anything";
+}
+
+// ---- facade ----
+
+TEST(PrefsFacadeTest, GetSetRelease) {
+    auto saved = Prefs::Release();
+    PrefStore& lazy = Prefs::Get();
+    lazy.SetInt("k", 1);
+    EXPECT_EQ(&Prefs::Get(), &lazy);
+
+    auto mine = PrefStore::OpenMemory();
+    PrefStore* raw = mine.get();
+    Prefs::Set(std::move(mine));
+    EXPECT_EQ(&Prefs::Get(), raw);
+    EXPECT_FALSE(Prefs::Get().HasKey("k"));
+
+    auto back = Prefs::Release();
+    EXPECT_EQ(back.get(), raw);
+    EXPECT_FALSE(Prefs::Get().HasKey("k"));  // a new empty store
+    Prefs::Set(std::move(saved));
+}
+
+TEST_F(StoreFileTest, DataDirIsCreated) {
+    // Override given: used as is, made on demand.
+    std::string custom = (dir_ / "custom" / "data").string();
+    Prefs::SetDataDir(custom + "/");
+    EXPECT_EQ(Prefs::DataDir(), custom);
+    EXPECT_TRUE(fs::is_directory(custom));
+
+    // No override: the per-user folder under the XDG data home.
+    Prefs::SetDataDir("");
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    std::string dir = Prefs::DataDir();
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(fs::path(dir), dir_ / "xdg" / "AuraDuel" / "AuraDuel");
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+}  // namespace
