@@ -1,1 +1,7 @@
-// Placeholder until the game scenes land.
+#include "app/game_scenes.h"
+
+#include "engine/core/world.h"
+
+void RegisterGameScenes(ae::World& world) {
+    world.RegisterScene(0, "Boot", [] { return true; });
+}

@@ -1,11 +1,13 @@
 #include "engine/store/pref_store.h"
 
+#include "engine/core/log.h"
+
 #include <sqlite3.h>
 #include <SDL.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdio>  // rename
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -15,10 +17,9 @@ namespace ae {
 
 namespace fs = std::filesystem;
 
-// Every message of the store goes through here.
-static void StoreLog(const std::string& msg) {
-    std::fprintf(stderr, "[prefs] %s\n", msg.c_str());
-}
+// Every message of the store goes through these.
+static void StoreWarn(const std::string& msg) { Log::Warn("prefs: " + msg); }
+static void StoreError(const std::string& msg) { Log::Error("prefs: " + msg); }
 
 namespace {
 
@@ -61,11 +62,11 @@ public:
             rc = Pragma("PRAGMA journal_mode=WAL", &mode);
             if (rc != SQLITE_OK) return Abandon(Fail(rc, reason));
             if (mode != "wal")
-                StoreLog("store " + name + " could not use a WAL journal (mode \"" + mode + "\")");
+                StoreWarn("store " + name + " could not use a WAL journal (mode \"" + mode + "\")");
             rc = Pragma("PRAGMA synchronous=FULL", nullptr);
             if (rc != SQLITE_OK) return Abandon(Fail(rc, reason));
             if (sqlite3_db_readonly(db_, "main") == 1)
-                StoreLog("store " + name + " is read-only; changes will not be saved");
+                StoreWarn("store " + name + " is read-only; changes will not be saved");
         }
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Abandon(Fail(rc, reason));
@@ -102,7 +103,7 @@ public:
     void Close() {
         if (!db_) return;
         if (batchDepth_ > 0 && !sqlite3_get_autocommit(db_)) {
-            StoreLog("store closed inside a batch; committing it");
+            StoreWarn("store closed inside a batch; committing it");
             Step(commit_, "commit");
         }
         batchDepth_ = 0;
@@ -183,11 +184,11 @@ public:
         if (batchDepth_ == 0 || --batchDepth_ > 0 || !usable()) return;
         if (sqlite3_get_autocommit(db_)) {
             // The engine already rolled the transaction back after an error (or it never began).
-            StoreLog("batch ended without an open transaction; its earlier writes may be lost");
+            StoreError("batch ended without an open transaction; its earlier writes may be lost");
             return;
         }
         if (!Step(commit_, "batch commit") && !sqlite3_get_autocommit(db_)) {
-            StoreLog("rolling the batch back");
+            StoreError("rolling the batch back");
             Step(rollback_, "batch rollback");
         }
     }
@@ -282,7 +283,7 @@ private:
     void Report(int rc, const char* what, const std::string* key = nullptr) const {
         std::string msg = std::string("store ") + what;
         if (key) msg += " of \"" + *key + "\"";
-        StoreLog(msg + " failed: " + sqlite3_errmsg(db_) + " (" + std::to_string(rc) + ")");
+        StoreError(msg + " failed: " + sqlite3_errmsg(db_) + " (" + std::to_string(rc) + ")");
     }
 
     sqlite3* db_ = nullptr;
@@ -316,7 +317,7 @@ std::string FreeAsideName(const std::string& path) {
 
 bool MoveAside(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    StoreLog("could not move " + from + " to " + to + ": " + std::strerror(errno));
+    StoreError("could not move " + from + " to " + to + ": " + std::strerror(errno));
     return false;
 }
 
@@ -327,13 +328,13 @@ std::unique_ptr<PrefStore> PrefStore::OpenMemory() {
     s->impl_ = std::make_unique<PrefBackend>();
     std::string reason;
     if (s->impl_->Open("", true, reason) != OpenResult::Ok)
-        StoreLog("in-memory store failed to open: " + reason);
+        StoreError("in-memory store failed to open: " + reason);
     return s;
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path) {
     auto fallback = [&](const std::string& why) {
-        StoreLog("cannot use store " + path + " (" + why + "); keeping preferences in memory only");
+        StoreError("cannot use store " + path + " (" + why + "); keeping preferences in memory only");
         return OpenMemory();
     };
 
@@ -359,8 +360,8 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path) {
         std::string companion = path + suffix;
         if (Exists(companion)) MoveAside(companion, aside + suffix);
     }
-    StoreLog("store " + path + " is not a usable database (" + reason + "); moved it to " + aside +
-             " and started a fresh store");
+    StoreWarn("store " + path + " is not a usable database (" + reason + "); moved it to " + aside +
+              " and started a fresh store");
     s->quarantined_ = aside;
     r = s->impl_->Open(path, false, reason);
     if (r != OpenResult::Ok) {
@@ -470,7 +471,7 @@ std::string Prefs::DataDir() {
     if (dir.empty()) {
         char* p = SDL_GetPrefPath("AuraDuel", "AuraDuel");
         if (!p) {
-            StoreLog(std::string("no per-user data folder: ") + SDL_GetError());
+            StoreError(std::string("no per-user data folder: ") + SDL_GetError());
             return "";
         }
         dir = p;
@@ -480,7 +481,7 @@ std::string Prefs::DataDir() {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        StoreLog("cannot create data folder " + dir + ": " + ec.message());
+        StoreError("cannot create data folder " + dir + ": " + ec.message());
         return "";
     }
     return dir;

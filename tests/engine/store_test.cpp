@@ -1,5 +1,7 @@
 #include "engine/store/pref_store.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -267,15 +269,34 @@ const CorruptCase kCorruptCases[] = {
      }},
 };
 
-class StoreCorruptTest : public TempDirTest, public ::testing::WithParamInterface<CorruptCase> {};
+class StoreCorruptTest : public TempDirTest, public ::testing::WithParamInterface<CorruptCase> {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        sink_ = ae::Log::AddSink([this](const ae::LogEntry& e) {
+            if (e.level >= ae::LogLevel::Warn) warnings_.push_back(e.text);
+        });
+    }
+    void TearDown() override {
+        ae::Log::RemoveSink(sink_);
+        TempDirTest::TearDown();
+    }
+    int sink_ = 0;
+    std::vector<std::string> warnings_;
+};
 
 TEST_P(StoreCorruptTest, MovesFileAsideAndStartsFresh) {
     std::string original = GetParam().make(path_);
     ASSERT_FALSE(original.empty());
+    warnings_.clear();
 
     auto s = PrefStore::OpenFile(path_);
     std::string aside = s->quarantinedPath();
     ASSERT_FALSE(aside.empty());
+    bool named = false;
+    for (auto& w : warnings_)
+        named |= w.find(path_ + " ") != std::string::npos && w.find(aside) != std::string::npos;
+    EXPECT_TRUE(named) << "no log line names both " << path_ << " and " << aside;
     EXPECT_EQ(fs::path(aside).parent_path(), dir_);
     EXPECT_EQ(fs::path(aside).filename().string().rfind("prefs.db.corrupt-", 0), 0u) << aside;
     EXPECT_TRUE(ReadBytes(aside) == original) << "bytes moved aside differ from the damaged file";

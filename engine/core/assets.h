@@ -1,0 +1,29 @@
+#pragma once
+// Assets loaded by path from the assets folder.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace ae {
+
+using Json = nlohmann::json;
+
+class Assets {
+public:
+    // The assets folder: AURA_ASSETS, else ./assets beside the program or the working folder,
+    // else the source tree's.
+    static const std::string& Root();
+    static void SetRoot(const std::string& dir);
+    // Full path of an asset; ".json" is added to a path without an extension by LoadJson.
+    static std::string FullPath(const std::string& path);
+    static bool Exists(const std::string& path);
+    // The parsed file, or nullptr with a log line naming the path when missing or malformed.
+    // Results are cached by path.
+    static std::shared_ptr<const Json> LoadJson(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    static void ClearCache();
+};
+
+}  // namespace ae

@@ -1,0 +1,82 @@
+#include "engine/device/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace ae {
+namespace {
+std::function<DateTime()> g_now, g_steady;
+
+// Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return std::int64_t(era) * 146097 + std::int64_t(doe) - 719468;
+}
+
+DateTime DeviceNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+DateTime DeviceSteady() {
+    static const DateTime start = DeviceNow();
+    static const auto mono = std::chrono::steady_clock::now();
+    auto since = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - mono).count();
+    return start.AddSeconds(since);
+}
+}  // namespace
+
+std::int64_t DateTime::ToSeconds() const {
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
+           minute * 60 + second;
+}
+
+DateTime DateTime::FromSeconds(std::int64_t s) {
+    std::int64_t days = s >= 0 ? s / 86400 : (s - 86399) / 86400;
+    std::int64_t rem = s - days * 86400;
+    std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int y = static_cast<int>(yoe) + static_cast<int>(era) * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    DateTime r;
+    r.year = y + (m <= 2);
+    r.month = static_cast<int>(m);
+    r.day = static_cast<int>(d);
+    r.hour = static_cast<int>(rem / 3600);
+    r.minute = static_cast<int>(rem / 60 % 60);
+    r.second = static_cast<int>(rem % 60);
+    return r;
+}
+
+int DateTime::dayOfYear() const {
+    return static_cast<int>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                            DaysFromCivil(year, 1, 1)) + 1;
+}
+
+int DateTime::dayOfWeek() const {
+    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+}
+
+DateTime Clock::Now() { return g_now ? g_now() : DeviceNow(); }
+DateTime Clock::SteadyNow() { return g_steady ? g_steady() : DeviceSteady(); }
+
+std::string Clock::ShortDate(const DateTime& d) {
+    return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
+}
+
+void Clock::SetNowOverride(std::function<DateTime()> f) { g_now = std::move(f); }
+void Clock::SetSteadyOverride(std::function<DateTime()> f) { g_steady = std::move(f); }
+
+}  // namespace ae

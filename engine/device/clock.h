@@ -1,0 +1,39 @@
+#pragma once
+// The device clock: local date and time, and a clock that resists changes of the device time
+// (the wall time at start plus monotonic time since). Both can be replaced in tests.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ae {
+
+struct DateTime {
+    int year = 1970, month = 1, day = 1;  // month 1-12, day 1-31
+    int hour = 0, minute = 0, second = 0;
+    int dayOfYear() const;  // 1-366
+    int dayOfWeek() const;  // 0 Sunday .. 6 Saturday
+    std::int64_t ToSeconds() const;  // seconds since 1970-01-01 00:00:00 of this calendar (no zone)
+    static DateTime FromSeconds(std::int64_t s);
+    DateTime AddSeconds(std::int64_t s) const { return FromSeconds(ToSeconds() + s); }
+    DateTime AddDays(int d) const { return AddSeconds(std::int64_t(d) * 86400); }
+    DateTime Date() const { return {year, month, day, 0, 0, 0}; }
+    bool operator==(const DateTime&) const = default;
+    auto operator<=>(const DateTime& o) const { return ToSeconds() <=> o.ToSeconds(); }
+};
+
+class Clock {
+public:
+    // Local date and time of the device.
+    static DateTime Now();
+    // Resists device time changes: wall time at start plus monotonic time since.
+    static DateTime SteadyNow();
+    // The game's short-date text (one fixed culture: M/d/yyyy), compared as text.
+    static std::string ShortDate(const DateTime& d);
+    static std::string ShortDateToday() { return ShortDate(Now()); }
+
+    // Tests: replace either clock (nullptr restores the device's).
+    static void SetNowOverride(std::function<DateTime()> f);
+    static void SetSteadyOverride(std::function<DateTime()> f);
+};
+
+}  // namespace ae

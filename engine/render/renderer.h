@@ -1,0 +1,50 @@
+#pragma once
+// The drawing surface: a 1280x720 virtual screen (y down) letterboxed into the window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ae {
+
+enum class TextAlign { Left, Center, Right };
+
+using TextureId = int;  // 0 = none
+
+class Renderer {
+public:
+    static constexpr float kVirtualWidth = 1280.f;
+    static constexpr float kVirtualHeight = 720.f;
+
+    virtual ~Renderer() = default;
+    virtual bool headless() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;  // presents
+
+    // Everything below is in virtual-screen pixels.
+    virtual void FillRect(const Rect& r, Color c) = 0;
+    virtual void DrawRect(const Rect& r, Color c, float thickness = 1.f) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color c) = 0;
+    virtual void DrawCircle(Vec2 center, float radius, Color c, float thickness = 1.f) = 0;
+    virtual void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) = 0;
+    // A convex or concave simple polygon, filled.
+    virtual void FillPolygon(const std::vector<Vec2>& points, Color c) = 0;
+    // Triangles with a colour each (three points per triangle).
+    virtual void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) = 0;
+    virtual void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
+                          bool bold = false) = 0;
+    virtual Vec2 MeasureText(const std::string& text, float size, bool bold = false) = 0;
+    // Clips drawing to a rectangle until PopClip.
+    virtual void PushClip(const Rect& r) = 0;
+    virtual void PopClip() = 0;
+
+    // Writes the last presented frame as PNG; false (logged) on failure or when headless.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Window pixels to virtual-screen pixels (mouse), honouring the letterbox.
+    virtual Vec2 WindowToVirtual(Vec2 windowPixels) const = 0;
+    // Size of the window in pixels (for aspect-dependent layout).
+    virtual Vec2 WindowSize() const = 0;
+};
+
+}  // namespace ae
