@@ -1,0 +1,209 @@
+#include "engine/anim/skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace ae {
+
+Affine Affine::TRS(Vec2 t, float degrees, Vec2 s) {
+    float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+namespace {
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+// ---- draw list
+
+bool DrawList::Bounds(Vec2& mn, Vec2& mx) const {
+    if (points.empty()) return false;
+    mn = mx = points[0];
+    for (auto& p : points) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    return true;
+}
+
+void DrawList::Render(Renderer& r, const std::function<Vec2(Vec2)>& map, float sizeScale, Color tint,
+                      bool fillsOnly) const {
+    thread_local std::vector<Vec2> scratch;
+    for (const Item& it : items) {
+        Color c = Mul(it.color, tint);
+        if (c.a <= 0.002f) continue;
+        if (it.text >= 0) {
+            if (fillsOnly) continue;
+            const Label& l = labels[static_cast<std::size_t>(it.text)];
+            float px = l.size * sizeScale;
+            Vec2 p = map(l.pos);
+            r.DrawText(l.text, {p.x, p.y - px * 0.5f}, px, c, TextAlign::Center, l.bold);
+            continue;
+        }
+        if (fillsOnly && it.outline) continue;
+        scratch.resize(it.count);
+        for (std::uint32_t i = 0; i < it.count; ++i) scratch[i] = map(points[it.first + i]);
+        r.FillPolygon(scratch, c);
+    }
+}
+
+void DrawList::RenderWorld(Renderer& r, const CameraView& view, Color tint, bool fillsOnly) const {
+    float ppu = view.PixelsPerUnit();
+    Render(r, [&view](Vec2 w) { return view.WorldToScreen(w); }, ppu, tint, fillsOnly);
+}
+
+// ---- skeleton
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+    world_.resize(data_->bones.size());
+    overrides_ = data_->paletteOverrides;
+    skin_ = std::max(0, data_->FindSkin(data_->defaultSkin));
+    skinName_ = data_->skins[static_cast<std::size_t>(skin_)].name;
+    SetToSetupPose();
+    Resolve();
+    UpdateWorldTransform();
+}
+
+void Skeleton::SetToSetupPose() {
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+    bones.resize(data_->bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const BoneData& b = data_->bones[i];
+        bones[i] = {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
+    }
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    slots.resize(data_->slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = {data_->slots[i].color, data_->slots[i].visible};
+}
+
+bool Skeleton::SetSkin(const std::string& name) {
+    int s = data_->FindSkin(name);
+    if (s < 0) {
+        Log::Warn(Str("Skeleton ", data_->source, ": no skin '", name, "'"));
+        return false;
+    }
+    skin_ = s;
+    skinName_ = name;
+    Resolve();
+    return true;
+}
+
+void Skeleton::SetPaletteColor(const std::string& key, Color c) {
+    overrides_[key] = c;
+    Resolve();
+}
+
+void Skeleton::SetPalette(const Json& palette) {
+    if (palette.is_null()) return;
+    if (!palette.is_object()) {
+        Log::Warn(Str("Skeleton ", data_->source, ": a palette must be an object of colours"));
+        return;
+    }
+    for (auto& [k, v] : palette.items()) {
+        std::optional<Color> c = v.is_string() ? ParseColor(v.get<std::string>()) : std::nullopt;
+        if (!c) {
+            Log::Warn(Str("Skeleton ", data_->source, ": palette colour '", k, "' is not a colour; skipped"));
+            continue;
+        }
+        overrides_[k] = *c;
+    }
+    Resolve();
+}
+
+void Skeleton::ClearPaletteOverrides() {
+    overrides_ = data_->paletteOverrides;
+    Resolve();
+}
+
+std::optional<Color> Skeleton::PaletteColor(const std::string& key) const {
+    if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
+    const auto& skin = data_->skins[static_cast<std::size_t>(skin_)].palette;
+    if (auto it = skin.find(key); it != skin.end()) return it->second;
+    const auto& def = data_->skins[0].palette;
+    if (auto it = def.find(key); it != def.end()) return it->second;
+    return std::nullopt;
+}
+
+Color Skeleton::Resolve(const ColorRef& c) const {
+    if (c.key.empty()) return c.literal;
+    return PaletteColor(c.key).value_or(Color::RGB(255, 0, 255));
+}
+
+const std::vector<ShapeData>* Skeleton::SlotShapes(int slot) const {
+    const auto& skin = data_->skins[static_cast<std::size_t>(skin_)].shapes;
+    if (auto it = skin.find(slot); it != skin.end()) return &it->second;
+    const auto& def = data_->skins[0].shapes;
+    if (auto it = def.find(slot); it != def.end()) return &it->second;
+    return nullptr;
+}
+
+void Skeleton::Resolve() {
+    resolved_.assign(data_->slots.size(), {});
+    for (std::size_t s = 0; s < resolved_.size(); ++s) {
+        const auto* shapes = SlotShapes(static_cast<int>(s));
+        if (!shapes) continue;
+        for (const ShapeData& sh : *shapes)
+            resolved_[s].push_back({&sh, Resolve(sh.fill), sh.outlineWidth > 0 ? Resolve(sh.outline) : Color::Clear()});
+    }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const BonePose& p = bones[i];
+        Affine local = Affine::TRS({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
+        int parent = data_->bones[i].parent;
+        world_[i] = parent >= 0 ? world_[static_cast<std::size_t>(parent)] * local : local;
+    }
+}
+
+Vec2 Skeleton::BonePosition(const std::string& bone) const {
+    int b = data_->FindBone(bone);
+    if (b < 0) return {0, 0};
+    return world_[static_cast<std::size_t>(b)].Apply({0, 0});
+}
+
+void Skeleton::BuildDrawList(const Affine& toSpace, DrawList& out) const {
+    auto push = [&](const std::vector<Vec2>& pts, const Affine& m, bool reverse, Color c, bool outline) {
+        if (pts.size() < 3 || c.a <= 0.002f) return;
+        DrawList::Item it;
+        it.first = static_cast<std::uint32_t>(out.points.size());
+        it.count = static_cast<std::uint32_t>(pts.size());
+        it.color = c;
+        it.outline = outline;
+        if (reverse)
+            for (auto p = pts.rbegin(); p != pts.rend(); ++p) out.points.push_back(m.Apply(*p));
+        else
+            for (const Vec2& p : pts) out.points.push_back(m.Apply(p));
+        out.items.push_back(it);
+    };
+    for (std::size_t s = 0; s < resolved_.size(); ++s) {
+        const SlotPose& sp = slots[s];
+        if (!sp.visible || sp.color.a <= 0.002f || resolved_[s].empty()) continue;
+        Affine m = toSpace * world_[static_cast<std::size_t>(data_->slots[s].bone)];
+        bool reverse = m.Det() < 0;
+        for (const ResolvedShape& rs : resolved_[s]) {
+            const ShapeData& sh = *rs.shape;
+            if (sh.kind == ShapeKind::Text) {
+                if (sh.text.empty()) continue;
+                DrawList::Item it;
+                it.color = Mul(rs.fill, sp.color);
+                it.text = static_cast<int>(out.labels.size());
+                out.labels.push_back({sh.text, m.Apply(sh.offset), sh.textSize * std::sqrt(std::fabs(m.Det())), sh.bold});
+                out.items.push_back(it);
+                continue;
+            }
+            if (sh.outlineWidth > 0) push(sh.outlinePoints, m, reverse, Mul(rs.outline, sp.color), true);
+            push(sh.fillPoints, m, reverse, Mul(rs.fill, sp.color), false);
+        }
+    }
+}
+
+}  // namespace ae
