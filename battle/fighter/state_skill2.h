@@ -1,0 +1,7 @@
+#pragma once
+#include "battle/fighter/state_v3.h"
+
+class StateSkill2 : public StateV3 {
+public:
+    using StateV3::StateV3;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The battle's sound controller. Only the members the fighters call are here so far.
+#include <vector>
+
+#include "battle/scene/gp_sound.h"
+#include "engine/core/world.h"
+
+class GPSoundCtrl : public ae::Behaviour {
+public:
+    inline static ae::Ref<GPSoundCtrl> Instance;
+
+    void Awake() override { Instance = this; }
+
+    bool sound = true;
+    std::vector<GPSound> attackSounds;
+    std::vector<GPSound> comboSounds;
+    GPSound flashSound;
+    GPSound blockSound;
+    std::vector<GPSound> skill1Sounds;
+    GPSound hitSkill1Sound;
+
+    void PlayAttackSound();
+    void PlayComboSound(int id);
+    void PlayFlashSound();
+    void PlayBlockSound();
+    void PlaySkill1Sound(int id);
+    void PlayHitSkill1Sound();
+
+private:
+    bool ReadyAndOn() const;
+};

@@ -1,0 +1,4 @@
+#include "battle/scene/gpui_ctrl.h"
+
+void GPUICtrl::ShowTopBar() {}
+void GPUICtrl::HideTopBar() {}
