@@ -20,13 +20,11 @@ Object::~Object() { life_->alive = false; }
 World::World() : previous_(g_world) { g_world = this; }
 
 World::~World() {
-    inFrame_ = true;  // nothing is freed while the objects are torn down
     // By index: an OnDestroy may still create objects.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
         if (go->IsAlive() && !go->transform_.parent_) DestroyNow(go);
     }
-    inFrame_ = false;
     Compact();
     graveyard_.clear();
     componentGraveyard_.clear();
@@ -214,11 +212,7 @@ void World::DestroyImmediate(Object* o) {
         DestroyNow(go);
     else if (auto* c = dynamic_cast<Component*>(o))
         DestroyComponentNow(c);
-    CompactIfIdle();
-}
-
-void World::CompactIfIdle() {
-    if (!inFrame_ && busy_ == 0) Compact();
+    // Freed at the end of the frame: the caller (often the object itself) may still be running.
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -416,13 +410,16 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunPhase(Phase p) {
-    std::vector<std::function<void()>*> fns;
+    std::vector<int> ids;
     for (auto& s : systems_)
-        if (s.phase == p) fns.push_back(&s.fn);
-    if (fns.empty()) return;
-    auto copy = systems_;  // a system may add or remove systems
-    for (auto& s : copy)
-        if (s.phase == p) s.fn();
+        if (s.phase == p) ids.push_back(s.id);
+    for (int id : ids) {
+        // One removed by an earlier system of this phase does not run.
+        auto it = std::find_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
+        if (it == systems_.end()) continue;
+        auto fn = it->fn;  // a system may remove itself while it runs
+        fn();
+    }
 }
 
 void World::SetExecutionOrder(std::type_index type, int order) {
@@ -500,8 +497,8 @@ void World::Step(float dt) {
     RunPhase(Phase::Animation);
     RunPhase(Phase::Camera);
     ProcessDestroys();
-    Compact();
     ActivatePendingScene();
+    Compact();
     RunPhase(Phase::EndFrame);
     inFrame_ = false;
 }
@@ -663,10 +660,8 @@ bool World::ActivateScene(int buildIndex) {
     }
     const std::string name = it->second.name;
     SceneInfo previous = active_;
-    bool wasInFrame = inFrame_;
-    inFrame_ = true;  // objects destroyed by the switch are freed at the end of it
+    // What the switch destroys is freed at the end of the frame.
     DestroySceneRoots([](int scene) { return scene != kPersistentScene; });
-    Compact();
     active_ = {nextSceneHandle_++, buildIndex, name};
     bool ok = false;
     {
@@ -685,8 +680,6 @@ bool World::ActivateScene(int buildIndex) {
         Log::Error(Str("Scene '", name, "' (", buildIndex, ") failed to build"));
         int failed = active_.handle;
         DestroySceneRoots([failed](int scene) { return scene == failed; });
-        Compact();
-        inFrame_ = wasInFrame;
         active_ = previous;
         if (previous.buildIndex >= 0 && previous.buildIndex != buildIndex && !rebuilding_) {
             Log::Warn(Str("Returning to scene ", previous.buildIndex));
@@ -696,7 +689,6 @@ bool World::ActivateScene(int buildIndex) {
         }
         return false;
     }
-    inFrame_ = wasInFrame;
     Busy busy(*this);
     sceneLoaded.Raise(active_, LoadSceneMode::Single);
     return true;

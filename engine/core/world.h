@@ -185,11 +185,8 @@ private:
     bool ActivateScene(int buildIndex);
     void DestroySceneRoots(const std::function<bool(int scene)>& which);
     GameObject* CloneRecursive(GameObject* src, Transform* parent);
-    // Frees destroyed objects unless a callback may still be using them.
-    void CompactIfIdle();
-
-    // Counts the engine calls into game code that are in progress outside a frame; while any
-    // is, destroyed objects stay allocated (they read as absent) and scene switches wait.
+    // Counts the engine calls into game code in progress; a scene load asked for inside one
+    // waits for the end of the frame.
     struct Busy {
         explicit Busy(World& w) : w_(w) { ++w_.busy_; }
         ~Busy() { --w_.busy_; }

@@ -235,6 +235,41 @@ TEST_F(Lifecycle, FrameOrderFixedUpdateRoutinesLate) {
     EXPECT_EQ(trace.Take(), (Lines{"p.FixedUpdate", "p.Update", "p.Routine", "p.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, FrameHooksRunInTheirPlaceInTheFrame) {
+    world.time.fixedDeltaTime = 0.02f;
+    AddProbe(GameObject::Create("a"), trace, "p");
+    world.Step(0);
+    auto hook = [&](Phase ph, const char* name, int order = 0) {
+        world.AddSystem(ph, order, [this, name] { trace.Add(name); });
+    };
+    hook(Phase::EndFrame, "end");
+    hook(Phase::Camera, "camera");
+    hook(Phase::Animation, "animation");
+    hook(Phase::Tweens, "tweens");
+    hook(Phase::AfterUpdate, "afterUpdate");
+    hook(Phase::FixedStep, "physics2", 2);
+    hook(Phase::FixedStep, "physics1", 1);
+    hook(Phase::Input, "input");
+    trace.Take();
+    world.Step(0.02f);
+    EXPECT_EQ(trace.Take(), (Lines{"input", "p.FixedUpdate", "physics1", "physics2", "p.Update", "afterUpdate",
+                                   "p.LateUpdate", "tweens", "animation", "camera", "end"}));
+}
+
+TEST_F(Lifecycle, FrameHookRemovedByAnEarlierOneDoesNotRun) {
+    int later = 0, self = 0;
+    int laterId = 0, selfId = 0;
+    world.AddSystem(Phase::Tweens, 0, [&] { world.RemoveSystem(laterId); });
+    laterId = world.AddSystem(Phase::Tweens, 1, [&] { ++later; });
+    selfId = world.AddSystem(Phase::Camera, 0, [&] {
+        ++self;
+        world.RemoveSystem(selfId);
+    });
+    Frames(3);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(self, 1);
+}
+
 // ---- per-class execution order
 
 TEST_F(Lifecycle, ExecutionOrderThenCreationOrder) {
