@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game_scenes.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -49,6 +50,7 @@ int Run(const ae::AppOptions& o) {
             return 1;
         }
         events = std::make_unique<ae::SdlEvents>();
+        ae::SoundManager::SetPreferredOutput(ae::AudioOutput::Device);  // headless runs stay silent
     }
 
     int rc = 0;
