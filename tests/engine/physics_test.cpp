@@ -326,6 +326,56 @@ TEST_F(PhysicsTest, NothingMovesWhileTimeIsFrozen) {
     EXPECT_EQ(shot->transform()->position(), Vec2{});
 }
 
+// ---- developer drawing
+
+class CountingRenderer : public Renderer {
+public:
+    int lines = 0, circles = 0, dots = 0;
+    bool headless() const override { return true; }
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawRect(const Rect&, Color, float) override {}
+    void FillCircle(Vec2, float, Color) override { ++dots; }
+    void DrawCircle(Vec2, float, Color, float) override { ++circles; }
+    void DrawLine(Vec2, Vec2, Color, float) override { ++lines; }
+    void FillPolygon(const std::vector<Vec2>&, Color) override {}
+    void FillTriangles(const std::vector<Vec2>&, const std::vector<Color>&) override {}
+    void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override {}
+    Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    Vec2 WindowToVirtual(Vec2 p) const override { return p; }
+    Vec2 WindowSize() const override { return {1280, 720}; }
+};
+
+TEST_F(PhysicsTest, DeveloperDrawingShowsCollidersAndThisFramesRays) {
+    Box("wall", {5, 0}, {1, 4}, Layers::kBorder);
+    auto* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({0, -5});
+    ball->AddComponent<CircleCollider2D>();
+    Frames(1);
+    auto draw = [&] {
+        CountingRenderer r;
+        world.Module<RenderRegistry>().Render(r);
+        return r;
+    };
+    Physics2D::Raycast({0, 0}, {1, 0}, 10);
+    EXPECT_EQ(draw().lines, 0);  // off by default
+
+    Physics2D::debugDraw = true;
+    Physics2D::Raycast({0, 0}, {1, 0}, 10);   // hits the wall
+    Physics2D::Raycast({0, 3}, {-1, 0}, 10);  // misses
+    auto r = draw();
+    EXPECT_EQ(r.lines, 4 + 2);  // the box's four sides and two rays
+    EXPECT_EQ(r.circles, 1);
+    EXPECT_EQ(r.dots, 1);       // the hit point
+    Frames(1);                  // rays last one frame
+    EXPECT_EQ(draw().lines, 4);
+    Physics2D::debugDraw = false;
+}
+
 // ---- layers
 
 TEST(LayersTest, NamesMasksAndUnknowns) {
