@@ -137,7 +137,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     const auto id = c->instanceId();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->a == id || it->b == id) {
-            queue_.push_back({EventKind::Exit, it->ca, it->cb, {}, {}, {}});
+            queue_.push_back({EventKind::Exit, Ref<Collider2D>(it->ca), Ref<Collider2D>(it->cb), {}, {}, {}});
             it = pairs_.erase(it);
         } else {
             ++it;
@@ -241,7 +241,9 @@ void PhysicsWorld::Rebuild() {
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { Sync(true); }
+
+void PhysicsWorld::Sync(bool shapes) {
     if (dirty_) Rebuild();
     for (auto* rb : bodies_) {
         b2Body* b = rb->rt_.body;
@@ -279,6 +281,7 @@ void PhysicsWorld::SyncTransforms() {
                 c->rt_.lastRot = r;
             }
         }
+        if (!shapes) continue;
         Vec2 s = t->lossyScale();
         if (s != c->rt_.builtScale || c->offset != c->rt_.builtOffset || c->ShapeParams() != c->rt_.builtShape ||
             c->isTrigger != c->rt_.builtTrigger) {
@@ -319,14 +322,15 @@ void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
             if (g == f || g->GetBody() == f->GetBody()) continue;
             Collider2D* o = ColliderOf(g);
             if (!o || o->gameObject() == c->gameObject()) continue;
+            if (o->isTrigger && o->instanceId() < c->instanceId()) continue;  // found from o's side
             if (!LayersCollide(c->gameObject()->layer, o->gameObject()->layer)) continue;
             if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                g->GetBody()->GetTransform()))
                 continue;
             if (c->instanceId() < o->instanceId())
-                out.push_back({c->instanceId(), o->instanceId(), Ref<Collider2D>(c), Ref<Collider2D>(o)});
+                out.push_back({c->instanceId(), o->instanceId(), c, o});
             else
-                out.push_back({o->instanceId(), c->instanceId(), Ref<Collider2D>(o), Ref<Collider2D>(c)});
+                out.push_back({o->instanceId(), c->instanceId(), o, c});
         }
     }
     std::sort(out.begin(), out.end());
@@ -343,7 +347,7 @@ void PhysicsWorld::Simulate(float dt) {
     std::vector<Pair> enters;
     while (i < pairs_.size() || j < scratch_.size()) {
         if (j >= scratch_.size() || (i < pairs_.size() && pairs_[i] < scratch_[j])) {
-            queue_.push_back({EventKind::Exit, pairs_[i].ca, pairs_[i].cb, {}, {}, {}});
+            queue_.push_back({EventKind::Exit, Ref<Collider2D>(pairs_[i].ca), Ref<Collider2D>(pairs_[i].cb), {}, {}, {}});
             ++i;
         } else if (i >= pairs_.size() || scratch_[j] < pairs_[i]) {
             enters.push_back(scratch_[j]);
@@ -353,7 +357,7 @@ void PhysicsWorld::Simulate(float dt) {
             ++j;
         }
     }
-    for (auto& p : enters) queue_.push_back({EventKind::Enter, p.ca, p.cb, {}, {}, {}});
+    for (auto& p : enters) queue_.push_back({EventKind::Enter, Ref<Collider2D>(p.ca), Ref<Collider2D>(p.cb), {}, {}, {}});
     pairs_.swap(scratch_);
     Deliver();
 }
@@ -418,7 +422,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
         if (Physics2D::debugDraw) rays_.push_back({origin, origin, false});
         return out;
     }
-    SyncTransforms();
+    Sync(false);  // poses only: shapes and layers are brought up to date by each step
     float len = std::min(distance, kMaxRayLength);
     auto accept = [&](b2Fixture* f) -> Collider2D* {
         Collider2D* c = ColliderOf(f);

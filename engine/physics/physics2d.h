@@ -52,7 +52,9 @@ public:
     void SyncTransforms();
 
     // The closest collider on a layer of mask along the ray. A zero direction or a negative
-    // distance hits nothing; a ray starting inside a collider hits it at distance 0.
+    // distance hits nothing; a ray starting inside a collider hits it at distance 0. Objects
+    // moved or added since the last step are seen where they are now; a change of size or scale
+    // counts from the next step.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
 
     std::size_t colliderCount() const { return colliders_.size(); }
@@ -73,9 +75,11 @@ public:
 
 private:
     struct Impl;
+    // An overlap; its colliders stay registered while it is listed (Unregister removes it).
     struct Pair {
         std::uint64_t a, b;  // instance ids, a < b
-        Ref<Collider2D> ca, cb;
+        Collider2D* ca;
+        Collider2D* cb;
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
@@ -90,6 +94,7 @@ private:
         bool hit;
     };
 
+    void Sync(bool shapes);
     void Rebuild();
     void CreateBody(Rigidbody2D* rb);
     void CreateFixture(Collider2D* c, Rigidbody2D* rb);

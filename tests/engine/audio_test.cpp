@@ -261,7 +261,9 @@ TEST_F(SoundTest, ClipsAreCachedWithTheirLength) {
 }
 
 TEST_F(SoundTest, VolumesAndMutesReachTheOutput) {
-    std::map<int, RecordingBackend::Voice> voices;
+    // Lives as long as the fixture's manager, which stops its voices at teardown.
+    static std::map<int, RecordingBackend::Voice> voices;
+    voices.clear();
     sm.SetBackend(std::make_unique<RecordingBackend>(&voices));
     int s = sm.PlayLoop("hit", 0.5f);
     sm.PlayMusic("music_a", 0.8f);

@@ -312,3 +312,21 @@ TEST_F(ParticleTest, PresetsEmit) {
         EXPECT_LE(ps->particleCount(), s.maxParticles);
     }
 }
+
+TEST_F(ParticleTest, ACopyOfATemplateKeepsItsSettingsAndDrawsItsOwnSequence) {
+    ParticleSettings s = ParticlePresets::HitSparks();
+    s.playOnEnable = false;
+    ParticleSystem* tpl = Make(s);
+    tpl->sortingOrder = 7;
+    GameObject* copy = world.Instantiate(tpl->gameObject(), Vec2{2, 0}, 0);
+    auto* ps = copy->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(ps);
+    EXPECT_EQ(ps->settings.burst, s.burst);
+    EXPECT_EQ(ps->sortingOrder, 7);
+    EXPECT_FALSE(ps->isPlaying());
+    ps->Play();
+    tpl->Play();
+    Steps(1);
+    ASSERT_EQ(ps->particleCount(), s.burst);
+    EXPECT_NE(ps->particles()[0].vel, tpl->particles()[0].vel);
+}

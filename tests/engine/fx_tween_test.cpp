@@ -384,3 +384,19 @@ TEST_F(TweenSetTest, AStepOnAMissingChildIsLoggedAndLeftOut) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Nope"), std::string::npos);
 }
+
+TEST_F(TweenSetTest, ACopyOfATemplateTweensItsOwnChildren) {
+    MakePopIn(false);
+    GameObject* copy = world.Instantiate(panel, Vec2{5, 0}, 0);
+    ASSERT_TRUE(copy);
+    auto* set = copy->GetComponent<TweenSet>();
+    ASSERT_TRUE(set);
+    set->Restart();
+    Run(0.3f);
+    Transform* title = copy->transform()->Find("Title");
+    EXPECT_NEAR(title->localPosition.y, 2.f, 0.1f);
+    EXPECT_EQ(Title()->localPosition, Vec2(0, 3));  // the template's child stays put
+    Run(0.2f);
+    EXPECT_EQ(title->localPosition, Vec2(0, 1));
+    EXPECT_EQ(completions, 1);  // the copy shares the template's completion
+}

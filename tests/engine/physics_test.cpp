@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/pool/pool.h"
 
 using namespace ae;
 
@@ -15,7 +16,7 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 // Records the trigger callbacks its object receives.
-class TriggerLog : public Behaviour {
+class TriggerLog : public Cloneable<TriggerLog> {
 public:
     std::vector<std::string> events;
     std::function<void(Collider2D*)> onEnter;
@@ -189,29 +190,34 @@ TEST_F(PhysicsTest, MovingSkillObjectTriggersOnCodeMovedFighter) {
     }
 }
 
-TEST_F(PhysicsTest, CallbackMayDespawnItsObjectAndItEntersAgainWhenBack) {
+TEST_F(PhysicsTest, CallbackMayReturnItsObjectToThePoolAndItEntersAgainWhenBack) {
     auto* fighter = Box("fighter", {0, 0}, {1, 2}, Layers::kEnemy);
     auto* flog = fighter->AddComponent<TriggerLog>();
-    auto* shot = Box("shot", {0, 0}, {0.5f, 0.5f}, Layers::kPlayer, true);
-    auto* second = Box("second", {0, 0.5f}, {0.5f, 0.5f}, Layers::kPlayer, true);
-    auto* slog = shot->AddComponent<TriggerLog>();
-    slog->onEnter = [&](Collider2D*) { shot->SetActive(false); };  // back to the pool from its callback
+    auto* pool = Pools::Create("PlayerSkillPool");
+    auto* shotTemplate = GameObject::Create("shot");
+    shotTemplate->SetActive(false);
+    auto* col = shotTemplate->AddComponent<BoxCollider2D>();
+    col->size = {0.5f, 0.5f};
+    col->isTrigger = true;
+    shotTemplate->AddComponent<TriggerLog>();
 
+    GameObject* shot = pool->Spawn(shotTemplate, {0, 0}, 0);
+    GameObject* second = pool->Spawn(shotTemplate, {0, 0.5f}, 0);
+    auto* slog = shot->GetComponent<TriggerLog>();
+    slog->onEnter = [&](Collider2D*) { Pools::Despawn(shot); };  // back to the pool from its callback
     Frames(1);
     EXPECT_FALSE(shot->activeSelf());
-    EXPECT_EQ(slog->Count("enter"), 1);
-    EXPECT_EQ(flog->Count("enter shot"), 1);  // the other side still hears of the contact
-    EXPECT_EQ(flog->Count("enter second"), 1);
+    EXPECT_EQ(slog->Count("enter fighter"), 1);
+    EXPECT_EQ(flog->Count("enter shot"), 2);  // the other side hears of both contacts
     Frames(1);
-    EXPECT_EQ(flog->Count("exit shot"), 1);
-    EXPECT_EQ(flog->Count("exit second"), 0);
+    EXPECT_EQ(flog->Count("exit shot"), 1);  // only the returned one left
 
     slog->onEnter = nullptr;
-    shot->SetActive(true);  // spawned again on top of the fighter
+    EXPECT_EQ(pool->Spawn(shotTemplate, {0, 0}, 0), shot);  // reused on top of the fighter
     Frames(2);
     EXPECT_EQ(slog->Count("enter fighter"), 2);
-    EXPECT_EQ(flog->Count("enter shot"), 2);
-    (void)second;
+    EXPECT_EQ(flog->Count("enter shot"), 3);
+    EXPECT_TRUE(second->activeSelf());
 }
 
 TEST_F(PhysicsTest, CallbackMayDestroyTheOtherObjectAtOnce) {
@@ -324,6 +330,56 @@ TEST_F(PhysicsTest, NothingMovesWhileTimeIsFrozen) {
     world.time.timeScale = 0;
     Frames(30);
     EXPECT_EQ(shot->transform()->position(), Vec2{});
+}
+
+// ---- developer drawing
+
+class CountingRenderer : public Renderer {
+public:
+    int lines = 0, circles = 0, dots = 0;
+    bool headless() const override { return true; }
+    void BeginFrame(Color) override {}
+    void EndFrame() override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawRect(const Rect&, Color, float) override {}
+    void FillCircle(Vec2, float, Color) override { ++dots; }
+    void DrawCircle(Vec2, float, Color, float) override { ++circles; }
+    void DrawLine(Vec2, Vec2, Color, float) override { ++lines; }
+    void FillPolygon(const std::vector<Vec2>&, Color) override {}
+    void FillTriangles(const std::vector<Vec2>&, const std::vector<Color>&) override {}
+    void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override {}
+    Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    Vec2 WindowToVirtual(Vec2 p) const override { return p; }
+    Vec2 WindowSize() const override { return {1280, 720}; }
+};
+
+TEST_F(PhysicsTest, DeveloperDrawingShowsCollidersAndThisFramesRays) {
+    Box("wall", {5, 0}, {1, 4}, Layers::kBorder);
+    auto* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({0, -5});
+    ball->AddComponent<CircleCollider2D>();
+    Frames(1);
+    auto draw = [&] {
+        CountingRenderer r;
+        world.Module<RenderRegistry>().Render(r);
+        return r;
+    };
+    Physics2D::Raycast({0, 0}, {1, 0}, 10);
+    EXPECT_EQ(draw().lines, 0);  // off by default
+
+    Physics2D::debugDraw = true;
+    Physics2D::Raycast({0, 0}, {1, 0}, 10);   // hits the wall
+    Physics2D::Raycast({0, 3}, {-1, 0}, 10);  // misses
+    auto r = draw();
+    EXPECT_EQ(r.lines, 4 + 2);  // the box's four sides and two rays
+    EXPECT_EQ(r.circles, 1);
+    EXPECT_EQ(r.dots, 1);       // the hit point
+    Frames(1);                  // rays last one frame
+    EXPECT_EQ(draw().lines, 4);
+    Physics2D::debugDraw = false;
 }
 
 // ---- layers

@@ -11,6 +11,9 @@
 
 namespace fs = std::filesystem;
 
+// Clips are mixed together at full volume: leave room so a few at once do not clip.
+constexpr float kHeadroom = 0.6f;
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: aura_synth <folder> [name...]\n");
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
             b.FadeIn(0.001);
             b.FadeOut(0.005);
         }
-        b.Normalize(clip.peak);
+        b.Normalize(clip.peak * kHeadroom);
         fs::path path = dir / (clip.name + ".wav");
         fs::path tmp = dir / (clip.name + ".wav.tmp");
         if (!synth::WriteWav(tmp.string(), b)) {
