@@ -348,11 +348,13 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     ae::GameObject* root = ae::GameObject::Create(heroName.empty() ? "Hero" : heroName);
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
-    float scale = r.Float(look, "scale", 1.f);
-    ae::Vec2 box = r.Vec(look, "collider", {1.4f, 3.0f});
+    // The rig stands on its feet at its origin; the body's placement is its middle.
+    float scale = r.Float(look, "scale", 1.6f);
+    ae::Vec2 offset = r.Vec(look, "offset", {0, -2.f});
+    ae::Vec2 box = r.Vec(look, "collider", {1.6f, 4.0f});
     root->AddComponentInit<ae::BoxCollider2D>([&](ae::BoxCollider2D& c) {
         c.isTrigger = true;
-        c.size = box * scale;
+        c.size = box;
     });
     auto* sounds = root->AddComponentInit<HeroSoundCtrl>([&](HeroSoundCtrl& h) {
         h.skill2Sounds = Sounds(r, j, "skill2Sounds");
@@ -362,11 +364,12 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     });
 
     ae::GameObject* signObj = ae::GameObject::Create("Sign", root);
-    signObj->transform()->localPosition = {0, box.y * scale * 0.5f + 0.6f};
+    signObj->transform()->localPosition = {0, box.y * 0.5f + 0.6f};
     auto* sign = signObj->AddComponent<FighterSign>();
     signObj->SetActive(false);
 
     ae::GameObject* skel = ae::GameObject::Create("Skeleton", root);
+    skel->transform()->localPosition = offset;
     skel->transform()->localScale = {scale, scale};
     auto* skeleton = skel->AddComponentInit<ae::SkeletonAnimation>([&](ae::SkeletonAnimation& s) {
         s.skeletonDataName = r.Text(look, "skeleton", "skeletons/fighter");
@@ -382,9 +385,12 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         a->transform()->localPosition = r.Vec(anchors, key, def);
         return a;
     };
-    ae::GameObject* a1 = anchor("skill1Trans", {1.0f, 0.3f});
-    ae::GameObject* a2 = anchor("skill2Trans", {1.2f, 0.3f});
-    ae::GameObject* a3 = anchor("skill3Trans", {1.2f, 0.6f});
+    // In the rig's space: chest height, in front.
+    ae::GameObject* a1 = anchor("skill1Trans", {0.7f, 1.45f});
+    ae::GameObject* a2 = anchor("skill2Trans", {0.8f, 1.45f});
+    ae::GameObject* a3 = anchor("skill3Trans", {0.8f, 1.7f});
+    ae::Vec2 middle = ae::Vec2{0, 0} - offset;
+    middle = {middle.x / scale, middle.y / scale};  // the body's middle in the rig's space
 
     // The fighter's own effects, children of the skeleton object.
     auto effect = [&](const EffectDefault& d) -> ae::ParticleSystem* {
@@ -392,6 +398,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         ae::ParticleSettings s = EffectSettings(r, j, d, aura, wanted);
         if (!wanted) return nullptr;
         ae::GameObject* e = ae::GameObject::Create(d.key, skel);
+        e->transform()->localPosition = middle;
         return e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
             p.settings = s;
             p.settings.playOnEnable = false;
@@ -413,6 +420,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         ae::ParticleSettings s = EffectSettings(r, j, {"effFlash", "HitSparks", false}, aura, wanted);
         if (wanted) {
             flash = ae::GameObject::Create("effFlash", skel);
+            flash->transform()->localPosition = middle;
             ae::GameObject* p = ae::GameObject::Create("particles", flash);
             p->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& ps) {
                 ps.settings = s;

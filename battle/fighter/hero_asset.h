@@ -8,11 +8,12 @@
 //   body ["CoreControllerV3"], anim ["AnimControllerV3"]
 //   stats: power, maxHp, maxKi [200], crit, speed [1.5], hasTransform, basicHeroId [-1],
 //          skill2Type [0], flashTime [0.25], flashStep [12.5]
-//   look: skeleton ["skeletons/fighter"], skin, palette {slot: "#rrggbb"}, scale [1],
-//         collider [1.4, 3.0], afterImage [true], aura "#rrggbb" (tints the default effects)
+//   look: skeleton ["skeletons/fighter"], skin, palette {key: "#rrggbb"}, scale [1.6] (of the rig),
+//         offset [0, -2] (of the rig's feet from the body's middle), collider [1.6, 4.0] (body
+//         units, centred), afterImage [true], aura "#rrggbb" (tints the default effects)
 //   animations: {attack1: "attack1", ...}    names of the rig's animations [the field names]
 //   times: {skill2BuffTime, skill2LaunchTime, skill2BeginTime, skill3...}
-//   anchors: {skill1Trans: [x, y], skill2Trans, skill3Trans}
+//   anchors: {skill1Trans: [x, y], skill2Trans, skill3Trans} in the rig's space, facing right
 //   effects: {effBuffKi, effFlash, effSkill2, effSkill3, transformedEff, dustMoveEff,
 //             dustLandingEff, effHitAttack, effHitSkill1, effHitSkill2, effHitSkill3}
 //             each a particle look: {"preset": "HitSparks", "color": "#hex", ...settings}, or false

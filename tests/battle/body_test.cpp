@@ -190,6 +190,36 @@ TEST_F(Bodies, SwingFromAfarDashesUntilTheRayTouchesThenStepsAndFlashes) {
     EXPECT_EQ(pool->spawnedCount(), 0);
 }
 
+TEST_F(Bodies, ComboSwingsDashTheirLengthsOverTheirTimes) {
+    struct {
+        int id;
+        float length;
+        const char* anim;
+    } steps[] = {{0, 2.5f, "attack1"}, {1, 2.5f, "attack2"}, {2, 2.5f, "attack3"}, {3, 2.5f, "attack4"},
+                 {4, 5.f, "attack5"}};
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.id);
+        Apart({-15, 10}, {15, 10});
+        ae::Vec2 start = Pos(p1);
+        Body(p1)->LaunchAttack(s.id);
+        EXPECT_EQ(Anim(p1), s.anim);
+        Frames(7);  // 0.117 s: under way
+        float mid = Pos(p1).x - start.x;
+        EXPECT_GT(mid, 0.3f * s.length);
+        EXPECT_LT(mid, s.length);
+        Frames(7);  // past 0.225 s
+        EXPECT_NEAR(Pos(p1).x - start.x, s.length, 1e-3f);
+    }
+    // A new swing kills the dash of the one before where it stands.
+    Apart({-15, 10}, {15, 10});
+    Body(p1)->LaunchAttack(0);
+    Frames(3);
+    ae::Vec2 cut = Pos(p1);
+    Body(p1)->LaunchAttack(1);
+    Frames(20);
+    EXPECT_NEAR(Pos(p1).x - cut.x, 2.5f, 1e-3f);
+}
+
 TEST_F(Bodies, ComboStepsSendTheirHits) {
     struct Step {
         int id;

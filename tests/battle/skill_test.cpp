@@ -38,8 +38,9 @@ TEST_F(Skills, ProjectileHitsTheOpponentByTagAndGoesBackToThePool) {
     EXPECT_EQ(s->targetSkillTag, "EnemySkill");
     EXPECT_NEAR(s->director.x, 1, 1e-5f);
     EXPECT_FLOAT_EQ(p1->currentKi(), 80);  // 20 paid
+    float from = s->transform()->position().x;
     int frames = FramesUntil([&] { return p2->inputHit->pending(); }, 120);
-    EXPECT_NEAR(frames * kFrame, (12 - 0.7f - 0.4f - 1.0f) / 20.f, 4 * kFrame);
+    EXPECT_NEAR(frames * kFrame, (6 - 0.7f - 0.4f - from) / 20.f, 3 * kFrame);
     const HitInfo& h = *p2->inputHit;
     EXPECT_FLOAT_EQ(h.damage, 0.05f * 100);
     EXPECT_EQ(h.director, s->director);
