@@ -105,6 +105,29 @@ ae::ParticleShape ShapeOf(const std::string& s) {
     return ae::ParticleShape::Circle;
 }
 
+// A shot: a bright core with a short fading trail.
+ae::ParticleSettings Blast(ae::Color c) {
+    ae::ParticleSettings s;
+    s.shape = ae::ParticleShape::Circle;
+    s.burst = 1;
+    s.rate = 70;
+    s.duration = 1;
+    s.loop = true;
+    s.maxParticles = 40;
+    s.lifetimeMin = 0.12f;
+    s.lifetimeMax = 0.22f;
+    s.speedMin = 0;
+    s.speedMax = 0.6f;
+    s.emitRadius = 0.12f;
+    s.sizeMin = 0.7f;
+    s.sizeMax = 0.9f;
+    s.sizeEnd = 0.2f;
+    s.colorA = ae::Color::Lerp(c, ae::Color::White(), 0.6f);
+    s.colorB = c;
+    s.colorEnd = c.WithAlpha(0);
+    return s;
+}
+
 // A particle look: a preset tinted by "color" (or the hero's aura), then any setting by name.
 ae::ParticleSettings ParseParticles(const Reader& r, const Json& j, const std::string& defaultPreset, ae::Color aura) {
     std::string preset = r.Text(j, "preset", defaultPreset);
@@ -120,6 +143,8 @@ ae::ParticleSettings ParseParticles(const Reader& r, const Json& j, const std::s
         s = ae::ParticlePresets::Dust();
     else if (preset == "Explosion")
         s = ae::ParticlePresets::Explosion(c);
+    else if (preset == "Blast")
+        s = Blast(c);
     else if (!preset.empty() && preset != "None")
         ae::Log::Warn(ae::Str(r.source, ": no particle preset '", preset, "'"));
     if (!j.is_object()) return s;
@@ -202,7 +227,7 @@ CoreControllerV3::Template SkillTemplate(const Reader& r, const Json& root, cons
     int hitType = r.Int(j, "hitType", 0);
     float radius = r.Float(j, "radius", 0.4f);
     const Json* look = r.Child(j, "look");
-    ae::ParticleSettings ps = ParseParticles(r, look && look->is_object() ? *look : kEmpty, "ChargeGlow", aura);
+    ae::ParticleSettings ps = ParseParticles(r, look && look->is_object() ? *look : kEmpty, "Blast", aura);
     if (!(look && look->is_object() && look->contains("loop"))) ps.loop = true;
     std::string name = heroTagName + "." + key;
     return std::make_shared<const ae::Prefab>(

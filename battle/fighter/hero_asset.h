@@ -16,7 +16,8 @@
 //   anchors: {skill1Trans: [x, y], skill2Trans, skill3Trans} in the rig's space, facing right
 //   effects: {effBuffKi, effFlash, effSkill2, effSkill3, transformedEff, dustMoveEff,
 //             dustLandingEff, effHitAttack, effHitSkill1, effHitSkill2, effHitSkill3}
-//             each a particle look: {"preset": "HitSparks", "color": "#hex", ...settings}, or false
+//             each a particle look: {"preset": "HitSparks", "color": "#hex", ...settings}, or false;
+//             presets HitSparks, AuraFlames, ChargeGlow, Dust, Explosion, Blast (the shots' default)
 //   sounds: {skill2Sounds: ["sounds/x"], hitSkill2Sounds, skill3Sounds, hitSkill3Sounds}
 //   skills: {skill1Pbs, skill2Pbs, skill3Pbs}: {class ["Skill1V3" / "SkillV3"], speed, lifeTime,
 //            ratio, magnitude, duration, delay, hitType, radius, look (a particle look)}
