@@ -490,6 +490,27 @@ void CoreControllerV3::StartSkill1() {
 
 void CoreControllerV3::CancelSkill1() { StopTracker(actionTracker); }
 
+SkillV3* CoreControllerV3::SpawnSkill(const Template& templ, ae::GameObject* anchor) {
+    ae::Vec2 d = DirectionToTarget();
+    ae::Vec2 pos = anchor ? anchor->transform()->position() : transform()->position();
+    ae::GameObject* obj = SpawnFromPool(templ, pos, SpawnRotation(d));
+    if (!obj) return nullptr;
+    if (d.x < 0) obj->transform()->SetRotation(obj->transform()->rotation() + 180.f);
+    auto* skill = obj->GetComponent<SkillV3>();
+    if (!skill) {
+        ae::Log::Error(ae::Str(heroName, ": a skill template has no skill component"));
+        ReturnToPool(obj, ae::Pools::Generation(obj));
+        return nullptr;
+    }
+    skill->author = this;
+    InputControllerV3* c = inputCtrl.get();
+    CoreControllerV3* other = c && c->targetInputCtrl ? c->targetInputCtrl->coreCtrl.get() : nullptr;
+    if (other) skill->targetTag = other->gameObject()->tag;
+    skill->Launch();
+    AddActiveSkill(skill);
+    return skill;
+}
+
 void CoreControllerV3::OnSkill1CollisionTarget(SkillV3* skill1) {
     if (!skill1) return;
     if (GPSoundCtrl::Instance) GPSoundCtrl::Instance->PlayHitSkill1Sound();

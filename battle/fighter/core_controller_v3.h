@@ -164,6 +164,10 @@ public:
     static constexpr float kMaxFallTime = 2.f;
 
 protected:
+    // The standard spawn of a hero's skill-2 or skill-3 object: from the pool at the anchor, turned
+    // toward the opponent (and by 180 degrees when that is to the left), with this body as author
+    // and the opponent's body tag as target, launched and listed. nullptr when nothing spawned.
+    SkillV3* SpawnSkill(const Template& templ, ae::GameObject* anchor);
     // Kills the tweens on the body's own placement without completing them.
     void KillTweens();
     // Spawns a template from the skill pool; nullptr when the pool or the template is missing.

@@ -409,6 +409,24 @@ TEST_F(Bodies, SecondHitDuringTheEndWaitRestartsTheReaction) {
 
 // ---- end of the fight
 
+TEST_F(Bodies, SignShowsOnlyWithASpriteAndVictoryHidesIt) {
+    auto* sign = Body(p1)->sign.get();
+    ASSERT_NE(sign, nullptr);
+    Body(p1)->SetPlayerSign();
+    EXPECT_FALSE(sign->gameObject()->activeSelf());  // no sprite: nothing
+    gp->signPlayerSprite = ae::Color(1, 1, 0);
+    Body(p1)->SetPlayerSign();
+    EXPECT_TRUE(sign->gameObject()->activeSelf());
+    Body(p1)->HideSign();
+    EXPECT_EQ(sign->sortingOrder, -90);
+    Body(p1)->ShowSign();
+    EXPECT_EQ(sign->sortingOrder, 0);
+    p1->LaunchWin();
+    EXPECT_FALSE(sign->gameObject()->activeSelf());
+    EXPECT_EQ(p1->inputRotation, RotationType::LOCK);
+    EXPECT_EQ(Anim(p1), "win");
+}
+
 TEST_F(Bodies, KnockOutFallsToTheFloorLandsAndLies) {
     Apart({0, 10}, {5, 10});
     p2->takeHits = false;

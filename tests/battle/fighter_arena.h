@@ -12,6 +12,7 @@
 
 #include "battle/fighter/anim_controller_v3.h"
 #include "battle/fighter/camera_ctrl.h"
+#include "battle/fighter/fighter_sign.h"
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/hero_asset.h"
 #include "battle/fighter/input_controller_v3.h"

@@ -1,4 +1,7 @@
 // Skill objects: the basic projectile, completions, clearing and the pool.
+#include <cmath>
+
+#include "battle/fighter/class_registry.h"
 #include "battle/fighter/skill1_v3.h"
 #include "fighter_arena.h"
 
@@ -182,6 +185,52 @@ TEST_F(Skills, ObjectWithoutAnAuthorDestroysItselfAndWritesNoHit) {
     ae::DestroyImmediate(fresh->gameObject());
     Frames(60 * 2 + 5);
     EXPECT_FALSE(loneRef);
+}
+
+TEST_F(Skills, BeamCompletionClearsTheSkill2StateAtOnceAndReturnsAfterTheDelay) {
+    Skill1V3* s = Fire(p1);  // any skill object stands in for the beam
+    ASSERT_NE(s, nullptr);
+    p1->inputSkill2State = Skill2State::LAUNCH;
+    Body(p1)->CompleteSkill2(s);
+    EXPECT_EQ(p1->inputSkill2State, Skill2State::NONE);
+    EXPECT_TRUE(s->gameObject()->activeSelf());
+    Frames(7);  // delay 0.1 s
+    EXPECT_FALSE(s->gameObject()->activeSelf());
+    EXPECT_TRUE(Body(p1)->activeSkillList().empty());
+    // The ultimate's completion clears its flag the same way.
+    Skill1V3* t = Fire(p1);
+    p1->inputSkill3 = true;
+    Body(p1)->CompleteSkill3(t);
+    EXPECT_FALSE(p1->inputSkill3);
+}
+
+class SpawningBody : public CoreControllerV3 {
+public:
+    SkillV3* spawned = nullptr;
+    void StartSkill2() override { spawned = SpawnSkill(skill1Pbs, animCtrl->skill2Trans.get()); }
+};
+
+TEST_F(Skills, StandardSpawnAimsAtTheOpponentAndListsTheObject) {
+    ClassRegistry::Body<SpawningBody>("SpawningBody");
+    ae::Json j = FighterJson(11);
+    j["body"] = "SpawningBody";
+    auto a = HeroAsset::FromJson(j, "spawning");
+    ae::DestroyImmediate(Body(p2)->gameObject());
+    CoreControllerV3* b = p2->SpawnBody(*a, {6, 10}, 0);
+    b->gameObject()->tag = "Enemy";
+    p2->coreCtrl = b;
+    b->ready = true;
+    Place(p1, {-6, 4});
+    Frames(2);
+    b->StartSkill2();
+    auto* body = dynamic_cast<SpawningBody*>(b);
+    ASSERT_NE(body->spawned, nullptr);
+    SkillV3* s = body->spawned;
+    EXPECT_EQ(s->author.get(), b);
+    EXPECT_EQ(s->targetTag, "Player");
+    EXPECT_NEAR(s->transform()->rotation(), 180 + std::atan(6.f / 12.f) * ae::kRad2Deg, 1.f);
+    ASSERT_EQ(b->activeSkillList().size(), 1u);
+    EXPECT_EQ(b->activeSkillList()[0].get(), s);
 }
 
 TEST_F(Skills, ExplosionPlaysTheSkill2ImpactAndReturnsIt) {
