@@ -96,7 +96,14 @@ float CoreControllerV3::SpawnRotation(ae::Vec2 direction) const {
     return LeanAngle(direction);
 }
 
-void CoreControllerV3::AddActiveSkill(SkillV3* skill) { activeSkills.emplace_back(skill); }
+void CoreControllerV3::AddActiveSkill(SkillV3* skill) {
+    // Entries whose object went back to the pool by other means (or is gone) are dropped, so a
+    // reused object is listed once.
+    std::erase_if(activeSkills, [skill](const ae::Ref<SkillV3>& r) {
+        return !r || r.get() == skill || !r->gameObject()->activeInHierarchy();
+    });
+    activeSkills.emplace_back(skill);
+}
 
 void CoreControllerV3::RemoveActiveSkill(SkillV3* skill) {
     auto it = std::find_if(activeSkills.begin(), activeSkills.end(),

@@ -153,6 +153,15 @@ TEST_F(Skills, StaleCompletionAfterClearingReturnsNothing) {
     EXPECT_EQ(Body(p1)->activeSkillList()[0].get(), s);
 }
 
+TEST_F(Skills, ObjectsTakenBackByThePoolAreListedOnceWhenReused) {
+    Skill1V3* s = Fire(p1);
+    ASSERT_NE(s, nullptr);
+    pool->DespawnAll();  // the battle clears every pooled object during a transformation
+    Skill1V3* again = Fire(p1);
+    ASSERT_EQ(again, s);
+    EXPECT_EQ(Body(p1)->activeSkillList().size(), 1u);
+}
+
 TEST_F(Skills, ForceCompleteNowSkipsTheDelayAndLeavesTheList) {
     Skill1V3* s = Fire(p1);
     ASSERT_NE(s, nullptr);
