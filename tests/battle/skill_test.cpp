@@ -20,12 +20,13 @@ protected:
         for (auto* s : world.FindObjectsOfType<Skill1V3>()) out.push_back(s);
         return out;
     }
+    // The shot a skill 1 spawns (listed last), or nullptr when none came out.
     Skill1V3* Fire(TestFighter* f) {
-        auto before = Body(f)->activeSkillList().size();
+        int before = pool->spawnedCount();
         f->LaunchSkill1();
         Frames(2);  // 0.025 s to the spawn
         auto& list = Body(f)->activeSkillList();
-        if (list.size() != before + 1) return nullptr;
+        if (pool->spawnedCount() != before + 1 || list.empty()) return nullptr;
         return dynamic_cast<Skill1V3*>(list.back().get());
     }
 };
