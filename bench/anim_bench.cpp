@@ -5,32 +5,11 @@
 #include "engine/anim/after_image.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
+#include "engine/render/null_renderer.h"
 
 using namespace ae;
 
 namespace {
-class NullRenderer : public Renderer {
-public:
-    std::size_t points = 0;
-    bool headless() const override { return true; }
-    void BeginFrame(Color) override {}
-    void EndFrame() override {}
-    void FillRect(const Rect&, Color) override {}
-    void DrawRect(const Rect&, Color, float) override {}
-    void FillCircle(Vec2, float, Color) override {}
-    void DrawCircle(Vec2, float, Color, float) override {}
-    void DrawLine(Vec2, Vec2, Color, float) override {}
-    void FillPolygon(const std::vector<Vec2>& p, Color) override { points += p.size(); }
-    void FillTriangles(const std::vector<Vec2>&, const std::vector<Color>&) override {}
-    void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override {}
-    Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    bool SaveScreenshot(const std::string&) override { return false; }
-    Vec2 WindowToVirtual(Vec2 p) const override { return p; }
-    Vec2 WindowSize() const override { return {1280, 720}; }
-};
-
 SkeletonAnimation* Fighter(const char* name, Vec2 pos, const char* skin, bool flip) {
     auto* go = GameObject::Create(name);
     go->transform()->localPosition = pos;
@@ -64,8 +43,7 @@ void Frame(benchmark::State& state, bool trails) {
         w.Step(1 / 60.f);
         w.Module<RenderRegistry>().Render(r);
     }
-    benchmark::DoNotOptimize(r.points);
-    state.counters["points/frame"] = static_cast<double>(r.points) / static_cast<double>(frame);
+    state.counters["draws/frame"] = static_cast<double>(r.drawCalls()) / static_cast<double>(frame);
 }
 }  // namespace
 

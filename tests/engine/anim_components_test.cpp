@@ -13,6 +13,7 @@
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui.h"
 
 using namespace ae;
 
@@ -335,6 +336,38 @@ TEST(AnimGraphic, FitsTheRectangleAndRebuildsFromNewData) {
     r.BeginFrame({});
     w.Module<RenderRegistry>().Render(r);
     EXPECT_TRUE(r.polys.empty());
+}
+
+TEST(AnimGraphic, UnderACanvasItDrawsIntoItsNode) {
+    World w;
+    GameObject* root = ui::Canvas("Menu")->gameObject();
+    GameObject* node = ui::Node(root, "Preview", ui::Center(-200, 0, 240, 320));
+    ui::Group(node, 0.5f);
+    auto* g = node->AddComponentInit<SkeletonGraphic>([](SkeletonGraphic& s) {
+        s.skeletonDataName = "skeletons/fighter";
+        s.startingAnimation = "idle";
+        s.rect = {0, 0, 10, 10};  // not used under a canvas
+    });
+    ASSERT_TRUE(g->InCanvas());
+    w.Step(1 / 60.f);
+    Recorder all, alone;
+    w.Module<RenderRegistry>().Render(all);
+    alone.BeginFrame({});
+    Rect screen = node->GetComponent<UIRect>()->ScreenRect();
+    g->DrawInto(alone, screen);
+    ASSERT_FALSE(all.polys.empty());
+    ASSERT_EQ(all.polys.size(), alone.polys.size());  // drawn once, by the canvas
+    for (std::size_t i = 0; i < all.polys.size(); ++i) {
+        EXPECT_NEAR(all.polys[i].c.a, alone.polys[i].c.a * 0.5f, 1e-4);  // the group's alpha
+        for (auto v : all.polys[i].pts) ASSERT_TRUE(v.x >= screen.x - 1 && v.x <= screen.x + screen.w + 1);
+    }
+    // Moved out of the canvas, it draws itself into its own rectangle.
+    node->transform()->SetParent(nullptr);
+    EXPECT_FALSE(g->InCanvas());
+    all.BeginFrame({});
+    w.Module<RenderRegistry>().Render(all);
+    ASSERT_FALSE(all.polys.empty());
+    for (auto v : all.polys[0].pts) EXPECT_TRUE(v.x >= -1 && v.x <= 11);
 }
 
 // ---- the shipped fighter rig
