@@ -170,6 +170,20 @@ TEST(AnimComponents, SortingOrderSetsTheDrawingOrder) {
     EXPECT_EQ(firstBox(), Color::RGB(255, 0, 0));
 }
 
+TEST(AnimComponents, TextShapesDrawAsLabels) {
+    World w;
+    Json j = Json::parse(R"({"bones": [{"name": "root"}], "slots": [{"name": "title", "bone": "root"}],
+      "skins": {"default": {"shapes": {"title": {"type": "text", "text": "READY", "size": 0.5, "y": 1,
+                                                 "fill": "#ffcc00"}}}}})");
+    auto* sa = GameObject::Create("t")->AddComponent<SkeletonAnimation>();
+    sa->SetSkeletonData(SkeletonData::FromJson(j, "text-rig"));
+    Recorder r;
+    r.BeginFrame({});
+    sa->Draw(r, CameraView{});
+    EXPECT_EQ(r.texts, (std::vector<std::string>{"READY"}));
+    EXPECT_TRUE(r.polys.empty());
+}
+
 TEST(AnimComponents, AdvancesInTheFrameByScaledTime) {
     World w;
     auto* sa = MakeSkeleton("a", {0, 0});
@@ -264,6 +278,7 @@ TEST(AnimComponents, ClonesBuildTheirOwnSkeleton) {
         s.skeletonDataName = "skeletons/fighter";
         s.initialSkinName = "dark";
         s.animationName = "idle";
+        s.palette = Json{{"top", "#123456"}};
         s.sortingOrder = 3;
     });
     ASSERT_TRUE(sa->valid());
@@ -274,6 +289,7 @@ TEST(AnimComponents, ClonesBuildTheirOwnSkeleton) {
     EXPECT_NE(csa->skeleton(), sa->skeleton());
     EXPECT_EQ(csa->skeleton()->skinName(), "dark");
     EXPECT_EQ(csa->sortingOrder, 3);
+    EXPECT_EQ(csa->skeleton()->PaletteColor("top"), Color::RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(csa->state()->GetCurrent(0)->name(), "idle");
     csa->SetAnimation(0, "win", true);
     EXPECT_EQ(sa->state()->GetCurrent(0)->name(), "idle");
