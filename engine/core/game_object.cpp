@@ -88,7 +88,11 @@ bool Transform::IsChildOf(const Transform* t) const {
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
-    if (p == parent_) return;
+    if (p == parent_ || !go_->IsAlive()) return;
+    if (p && (!p->go_->IsAlive() || p->go_->destroying_)) {
+        Log::Error(Str("SetParent: the new parent of ", go_->name, " is destroyed"));
+        return;
+    }
     if (p && p->IsChildOf(this)) {
         Log::Error(Str("SetParent: ", go_->name, " cannot become a child of its own descendant"));
         return;

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 
@@ -45,7 +46,12 @@ float Random::value() {
     return static_cast<float>(r.Next() >> 40) / 16777215.f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    float t = value();
+    // Exact at both ends; rounding in between may step just past an end, and the range is closed.
+    float v = (1.f - t) * min + t * max;
+    return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 int Random::Range(int min, int max) {
     if (max == min) return min;

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/log.h"
 
@@ -19,9 +20,11 @@ Object::~Object() { life_->alive = false; }
 World::World() : previous_(g_world) { g_world = this; }
 
 World::~World() {
-    inFrame_ = false;
-    for (auto& go : objects_)
-        if (go->IsAlive() && !go->transform_.parent_) DestroyNow(go.get());
+    // By index: an OnDestroy may still create objects.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go->IsAlive() && !go->transform_.parent_) DestroyNow(go);
+    }
     Compact();
     graveyard_.clear();
     componentGraveyard_.clear();
@@ -48,6 +51,10 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     go->scene_ = active_.handle;
     go->activeInHierarchy_ = true;
     objects_.push_back(std::move(up));
+    if (parent && (!parent->IsAlive() || parent->destroying_)) {
+        Log::Warn(Str("Create: the parent of ", name, " is destroyed; made at the top level"));
+        parent = nullptr;
+    }
     if (parent) {
         go->scene_ = parent->scene_;
         go->transform_.parent_ = &parent->transform_;
@@ -61,8 +68,15 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, std::type_index
     Component* comp = c.get();
     comp->go_ = go;
     go->components_.push_back(std::move(c));
+    if (!go->IsAlive() || go->destroying_) {
+        // Kept with its object until that is freed, but never alive.
+        Log::Warn(Str("AddComponent: ", go->name, " is destroyed"));
+        comp->MarkDead();
+        return;
+    }
     auto* b = dynamic_cast<Behaviour*>(comp);
     if (!b) return;
+    Busy busy(*this);
     auto it = executionOrder_.find(type);
     b->order_ = it == executionOrder_.end() ? 0 : it->second;
     b->seq_ = nextSeq_++;
@@ -87,6 +101,7 @@ void World::RegisterBehaviour(Behaviour* b) {
 
 void World::EnableBehaviour(Behaviour* b) {
     if (b->enabledCalled_) return;
+    Busy busy(*this);
     b->enabledCalled_ = true;
     b->OnEnable();
     if (!b->started_) pendingStart_.push_back(b);
@@ -94,6 +109,7 @@ void World::EnableBehaviour(Behaviour* b) {
 
 void World::DisableBehaviour(Behaviour* b) {
     if (!b->enabledCalled_) return;
+    Busy busy(*this);
     b->enabledCalled_ = false;
     b->OnDisable();
 }
@@ -101,6 +117,7 @@ void World::DisableBehaviour(Behaviour* b) {
 void World::RefreshActive(GameObject* go, bool parentActive) {
     bool should = parentActive && go->activeSelf_ && !go->destroying_;
     if (should == go->activeInHierarchy_) return;
+    Busy busy(*this);
     if (should)
         Activate(go);
     else
@@ -124,7 +141,8 @@ void World::Activate(GameObject* root) {
         for (auto& c : g->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
         for (Behaviour* b : bs) {
-            if (!g->activeInHierarchy_ || !b->IsAlive()) break;
+            if (!g->activeInHierarchy_) break;
+            if (!b->IsAlive()) continue;
             if (!b->awoken_) {
                 b->awoken_ = true;
                 b->Awake();
@@ -147,9 +165,11 @@ void World::Deactivate(GameObject* root, bool notify) {
             stack.push_back((*it)->go_);
     }
     for (GameObject* g : slept) {
-        for (auto& c : g->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b) continue;
+        // A snapshot: OnDisable may add components.
+        std::vector<Behaviour*> bs;
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        for (Behaviour* b : bs) {
             b->StopAllCoroutines();
             b->CancelInvoke();
             if (notify) DisableBehaviour(b);
@@ -192,18 +212,21 @@ void World::DestroyImmediate(Object* o) {
         DestroyNow(go);
     else if (auto* c = dynamic_cast<Component*>(o))
         DestroyComponentNow(c);
-    if (!inFrame_) Compact();
+    // Freed at the end of the frame: the caller (often the object itself) may still be running.
 }
 
 void World::DestroyNow(GameObject* go) {
     if (go->destroying_ || !go->IsAlive()) return;
+    Busy busy(*this);
     go->destroying_ = true;
     if (go->activeInHierarchy_) Deactivate(go, true);
     auto children = go->transform_.children_;
     for (auto* ch : children) DestroyNow(ch->go_);
-    for (auto& c : go->components_) {
+    // By index: OnDestroy may add components (they are refused, but still stored).
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
         if (!c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->StopAllCoroutines();
             b->CancelInvoke();
             if (b->awoken_) b->OnDestroy();
@@ -221,6 +244,7 @@ void World::DestroyNow(GameObject* go) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    Busy busy(*this);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->StopAllCoroutines();
         b->CancelInvoke();
@@ -301,6 +325,8 @@ void World::DontDestroyOnLoad(GameObject* go) {
 // ---- templates
 
 GameObject* World::CloneRecursive(GameObject* src, Transform* parent) {
+    // Taken first: the copy may be going under src itself.
+    std::vector<Transform*> children = src->transform_.children_;
     GameObject* go = CreateObject(src->name, parent ? parent->go_ : nullptr);
     go->activeSelf_ = src->activeSelf_;
     go->activeInHierarchy_ = false;  // woken by the caller
@@ -313,7 +339,7 @@ GameObject* World::CloneRecursive(GameObject* src, Transform* parent) {
         if (!c->IsAlive()) continue;
         if (!c->CloneInto(go)) Log::Warn(Str("Instantiate: a component of ", src->name, " cannot be copied"));
     }
-    for (auto* ch : src->transform_.children_)
+    for (auto* ch : children)
         if (ch->go_->IsAlive()) CloneRecursive(ch->go_, &go->transform_);
     return go;
 }
@@ -323,11 +349,16 @@ GameObject* World::Instantiate(GameObject* original, Vec2 position, float rotati
         Log::Error("Instantiate: the template object no longer exists");
         return nullptr;
     }
+    if (parent && (!parent->go_->IsAlive() || parent->go_->destroying_)) {
+        Log::Warn(Str("Instantiate: the parent of ", original->name, " is destroyed; made at the top level"));
+        parent = nullptr;
+    }
+    Busy busy(*this);
     GameObject* go = CloneRecursive(original, parent);
     go->name = original->name + "(Clone)";
     go->transform_.SetPosition(position);
     go->transform_.SetRotation(rotation);
-    RefreshActive(go, parent ? parent->go_->activeInHierarchy_ : true);
+    RefreshActive(go, go->transform_.parent_ ? go->transform_.parent_->go_->activeInHierarchy_ : true);
     return go;
 }
 
@@ -336,12 +367,13 @@ GameObject* World::Instantiate(const Prefab& prefab, Vec2 position, float rotati
         Log::Error("Instantiate: empty template");
         return nullptr;
     }
+    Busy busy(*this);
     GameObject* go = CreateObject("New Object", parent ? parent->go_ : nullptr);
     go->activeInHierarchy_ = false;
     go->transform_.SetPosition(position);
     go->transform_.SetRotation(rotation);
     prefab(*go);
-    RefreshActive(go, parent ? parent->go_->activeInHierarchy_ : true);
+    RefreshActive(go, go->transform_.parent_ ? go->transform_.parent_->go_->activeInHierarchy_ : true);
     return go;
 }
 
@@ -378,13 +410,30 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunPhase(Phase p) {
-    std::vector<std::function<void()>*> fns;
+    std::vector<int> ids;
     for (auto& s : systems_)
-        if (s.phase == p) fns.push_back(&s.fn);
-    if (fns.empty()) return;
-    auto copy = systems_;  // a system may add or remove systems
-    for (auto& s : copy)
-        if (s.phase == p) s.fn();
+        if (s.phase == p) ids.push_back(s.id);
+    for (int id : ids) {
+        // One removed by an earlier system of this phase does not run.
+        auto it = std::find_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
+        if (it == systems_.end()) continue;
+        auto fn = it->fn;  // a system may remove itself while it runs
+        fn();
+    }
+}
+
+void World::SetExecutionOrder(std::type_index type, int order) {
+    executionOrder_[type] = order;
+    bool changed = false;
+    for (Behaviour* b : behaviours_)
+        if (b->IsAlive() && std::type_index(typeid(*b)) == type && b->order_ != order) {
+            b->order_ = order;
+            changed = true;
+        }
+    if (changed)
+        std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) {
+            return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+        });
 }
 
 void World::RunStarts() {
@@ -448,13 +497,14 @@ void World::Step(float dt) {
     RunPhase(Phase::Animation);
     RunPhase(Phase::Camera);
     ProcessDestroys();
-    Compact();
     ActivatePendingScene();
+    Compact();
     RunPhase(Phase::EndFrame);
     inFrame_ = false;
 }
 
 void World::SendApplicationPause(bool paused) {
+    Busy busy(*this);
     auto snap = behaviours_;
     for (Behaviour* b : snap)
         if (b->IsAlive() && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
@@ -488,6 +538,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine r) {
 }
 
 void World::Resume(const std::shared_ptr<RoutineState>& s) {
+    Busy busy(*this);
     s->kind = WaitKind::None;
     s->until = nullptr;
     s->executing = true;
@@ -561,7 +612,7 @@ std::vector<SceneInfo> World::LoadedScenes() const {
 }
 
 void World::LoadScene(int buildIndex) {
-    if (inFrame_ || building_)
+    if (inFrame_ || building_ || busy_ > 0)
         pendingImmediate_ = buildIndex;
     else
         ActivateScene(buildIndex);
@@ -607,33 +658,48 @@ bool World::ActivateScene(int buildIndex) {
         Log::Error(Str("LoadScene: no scene with build index ", buildIndex));
         return false;
     }
+    const std::string name = it->second.name;
     SceneInfo previous = active_;
-    bool wasInFrame = inFrame_;
-    inFrame_ = true;  // objects destroyed by the switch are freed at the end of it
-    for (auto& go : objects_)
-        if (go->IsAlive() && go->scene_ != kPersistentScene && !go->transform_.parent_) DestroyNow(go.get());
-    Compact();
-    active_ = {nextSceneHandle_++, buildIndex, it->second.name};
-    building_ = true;
-    SceneBuilder builder = it->second.builder;
-    bool ok = builder ? builder() : false;
-    building_ = false;
+    // What the switch destroys is freed at the end of the frame.
+    DestroySceneRoots([](int scene) { return scene != kPersistentScene; });
+    active_ = {nextSceneHandle_++, buildIndex, name};
+    bool ok = false;
+    {
+        Busy busy(*this);
+        building_ = true;
+        SceneBuilder builder = it->second.builder;
+        try {
+            ok = builder ? builder() : false;
+        } catch (const std::exception& e) {
+            Log::Error(Str("Scene '", name, "' (", buildIndex, ") threw while building: ", e.what()));
+            ok = false;
+        }
+        building_ = false;
+    }
     if (!ok) {
-        Log::Error(Str("Scene '", it->second.name, "' (", buildIndex, ") failed to build"));
+        Log::Error(Str("Scene '", name, "' (", buildIndex, ") failed to build"));
         int failed = active_.handle;
-        for (auto& go : objects_)
-            if (go->IsAlive() && go->scene_ == failed && !go->transform_.parent_) DestroyNow(go.get());
-        Compact();
-        inFrame_ = wasInFrame;
-        if (previous.buildIndex >= 0 && previous.buildIndex != buildIndex) {
+        DestroySceneRoots([failed](int scene) { return scene == failed; });
+        active_ = previous;
+        if (previous.buildIndex >= 0 && previous.buildIndex != buildIndex && !rebuilding_) {
             Log::Warn(Str("Returning to scene ", previous.buildIndex));
+            rebuilding_ = true;
             ActivateScene(previous.buildIndex);
+            rebuilding_ = false;
         }
         return false;
     }
-    inFrame_ = wasInFrame;
+    Busy busy(*this);
     sceneLoaded.Raise(active_, LoadSceneMode::Single);
     return true;
+}
+
+void World::DestroySceneRoots(const std::function<bool(int scene)>& which) {
+    // By index: an OnDestroy may create objects, which go with the scene too.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go->IsAlive() && !go->transform_.parent_ && which(go->scene_)) DestroyNow(go);
+    }
 }
 
 }  // namespace ae

@@ -117,8 +117,10 @@ public:
     bool HasPrefab(const std::string& name) const;
 
     // Per-class order for Start, Update, FixedUpdate and LateUpdate (lower first; default 0).
+    // Also applies to components of that class that already exist.
     template <class T>
-    void SetExecutionOrder(int order) { executionOrder_[std::type_index(typeid(T))] = order; }
+    void SetExecutionOrder(int order) { SetExecutionOrder(std::type_index(typeid(T)), order); }
+    void SetExecutionOrder(std::type_index type, int order);
 
     // Scenes
     void RegisterScene(int buildIndex, const std::string& name, SceneBuilder builder);
@@ -181,8 +183,17 @@ private:
     void Resume(const std::shared_ptr<RoutineState>& s);
     void ActivatePendingScene();
     bool ActivateScene(int buildIndex);
+    void DestroySceneRoots(const std::function<bool(int scene)>& which);
     GameObject* CloneRecursive(GameObject* src, Transform* parent);
-    std::vector<Behaviour*> SortedBehaviours();
+    // Counts the engine calls into game code in progress; a scene load asked for inside one
+    // waits for the end of the frame.
+    struct Busy {
+        explicit Busy(World& w) : w_(w) { ++w_.busy_; }
+        ~Busy() { --w_.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        World& w_;
+    };
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // sorted by (order, sequence)
@@ -198,8 +209,8 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::unordered_map<std::type_index, int> executionOrder_;
     std::uint64_t nextSeq_ = 0;
-    bool dirtyOrder_ = false;
     bool inFrame_ = false;
+    int busy_ = 0;
 
     struct SceneDef {
         std::string name;
@@ -211,6 +222,7 @@ private:
     std::shared_ptr<AsyncOperation> pendingLoad_;
     int pendingImmediate_ = -1;
     bool building_ = false;
+    bool rebuilding_ = false;  // returning to the previous scene after a failed build
 
     std::map<std::string, Prefab> prefabs_;
 
