@@ -1,7 +1,95 @@
 #include "app/game_scenes.h"
 
-#include "engine/core/world.h"
+#include <cmath>
+#include <vector>
 
-void RegisterGameScenes(ae::World& world) {
-    world.RegisterScene(0, "Boot", [] { return true; });
+#include "engine/core/app_options.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+
+namespace {
+
+using namespace ae;
+
+// Escape quits while this object lives.
+class QuitOnEscape : public Behaviour {
+public:
+    void OnEnable() override { AppOptions::Get().escapeQuits = true; }
+    void OnDisable() override { AppOptions::Get().escapeQuits = false; }
+};
+
+// Fills the loading bar over two seconds of real time.
+class BootLoading : public Behaviour {
+public:
+    Ref<UIProgressBar> bar;
+    Ref<UILabel> percent;
+    float seconds = 2.f;
+    void Update() override {
+        elapsed_ += Time::unscaledDeltaTime();
+        float v = std::min(1.f, elapsed_ / seconds);
+        if (bar) bar->value = v;
+        if (percent) percent->text = fmt::Number(static_cast<std::int64_t>(v * 100.f + 0.5f), "0") + "%";
+    }
+
+private:
+    float elapsed_ = 0;
+};
+
+void Backdrop(Renderer& r, const Rect& rc, Color) {
+    const Color top = Color::RGB(10, 12, 26), bottom = Color::RGB(30, 16, 46);
+    Vec2 a{rc.x, rc.y}, b{rc.x + rc.w, rc.y}, c{rc.x + rc.w, rc.y + rc.h}, d{rc.x, rc.y + rc.h};
+    r.FillTriangles({a, b, c, a, c, d}, {top, top, bottom, top, bottom, bottom});
+    // A soft aura behind the title: a radial fade from the centre to a clear rim.
+    const Vec2 centre{rc.x + rc.w * 0.5f, rc.y + rc.h * 0.4f};
+    const Color core = Color::RGB(90, 140, 255, 120), mid = Color::RGB(70, 90, 230, 44), rim = mid.WithAlpha(0);
+    std::vector<Vec2> pts;
+    std::vector<Color> cols;
+    constexpr int kSeg = 96;
+    for (int i = 0; i < kSeg; ++i) {
+        float a0 = 2 * kPi * static_cast<float>(i) / kSeg, a1 = 2 * kPi * static_cast<float>(i + 1) / kSeg;
+        Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+        Vec2 m0 = centre + d0 * 190.f, m1 = centre + d1 * 190.f, o0 = centre + d0 * 520.f, o1 = centre + d1 * 520.f;
+        pts.insert(pts.end(), {centre, m0, m1, m0, o0, o1, m0, o1, m1});
+        cols.insert(cols.end(), {core, mid, mid, mid, rim, rim, mid, rim, mid});
+    }
+    r.FillTriangles(pts, cols);
 }
+
+bool BuildBoot() {
+    UICanvas* canvas = ui::Canvas("BootCanvas");
+    GameObject* root = canvas->gameObject();
+    root->AddComponent<QuitOnEscape>();
+    ui::Panel(root, "Background", ui::Fill(), Color::White())->customDraw = Backdrop;
+
+    ui::Label(root, "TitleShadow", ui::Center(4, 66, 1000, 140), "Aura Duel", 104, Color::RGB(40, 20, 90, 200),
+              TextAlign::Center, true);
+    ui::Label(root, "Title", ui::Center(0, 72, 1000, 140), "Aura Duel", 104, Color::RGB(240, 246, 255),
+              TextAlign::Center, true);
+    ui::Panel(root, "Rule", ui::Center(0, -6, 420, 3), Color::RGB(110, 190, 255, 180));
+    ui::Label(root, "Subtitle", ui::Center(0, -40, 1000, 40), "One-on-one fighting", 28, Color::RGB(170, 186, 220));
+
+    GameObject* loading = ui::Node(root, "Loading", ui::Center(0, -200, 600, 60));
+    ui::Label(loading, "Caption", ui::Anchor({0, 1}, {0, 0}, {300, 28}), "Loading...", 20, Color::RGB(170, 186, 220),
+              TextAlign::Left);
+    UILabel* pct = ui::Label(loading, "Percent", ui::Anchor({1, 1}, {0, 0}, {120, 28}), "0%", 20,
+                             Color::RGB(170, 186, 220), TextAlign::Right);
+    UIProgressBar* bar = ui::ProgressBar(loading, "Bar", ui::Anchor({0.5f, 0}, {0, 8}, {600, 20}),
+                                         Color::RGB(90, 200, 255), Color::RGB(255, 255, 255, 24), 10);
+    bar->padding = 3;
+
+    ui::Label(root, "Hint", ui::Anchor({0, 0}, {24, 16}, {400, 24}), "Esc quits", 16, Color::RGB(110, 120, 150),
+              TextAlign::Left);
+    ui::Label(root, "Version", ui::Anchor({1, 0}, {-24, 16}, {200, 24}), std::string("v") + AURA_VERSION, 16,
+              Color::RGB(110, 120, 150), TextAlign::Right);
+
+    root->AddComponentInit<BootLoading>([&](BootLoading& b) {
+        b.bar = bar;
+        b.percent = pct;
+    });
+    return true;
+}
+
+}  // namespace
+
+void RegisterGameScenes(World& world) { world.RegisterScene(0, "Boot", BuildBoot); }

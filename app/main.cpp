@@ -1,10 +1,131 @@
-#include "app/game_scenes.h"
-#include "engine/core/world.h"
+// auraduel: picks the backends, opens the save and runs the frame loop.
+#include <SDL.h>
 
-int main() {
-    ae::World world;
-    RegisterGameScenes(world);
-    world.LoadScene(0);
-    for (int i = 0; i < 3; ++i) world.Step(1.f / 60);
-    return 0;
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/game_scenes.h"
+#include "engine/core/app_options.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/raw_input.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/sdl_events.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/store/pref_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void OpenSave(const ae::AppOptions& o) {
+    if (!o.dataDir.empty()) ae::Prefs::SetDataDir(o.dataDir);
+    if (o.headless && o.dataDir.empty()) {
+        ae::Log::Info("Headless run without --data-dir: preferences are kept in memory only");
+        return;
+    }
+    std::string dir = ae::Prefs::DataDir();
+    if (dir.empty()) {
+        ae::Log::Warn("No data folder: preferences are kept in memory only");
+        return;
+    }
+    ae::Prefs::Set(ae::PrefStore::OpenFile(dir + "/prefs.db"));
+}
+
+int Run(const ae::AppOptions& o) {
+    std::unique_ptr<ae::Renderer> renderer;
+    std::unique_ptr<ae::SdlEvents> events;
+    if (o.headless) {
+        renderer = std::make_unique<ae::NullRenderer>();
+    } else {
+        renderer = ae::SdlRenderer::Create();
+        if (!renderer) {
+            std::fprintf(stderr, "auraduel: cannot open the game window (see above); --headless runs without one\n");
+            SDL_Quit();
+            return 1;
+        }
+        events = std::make_unique<ae::SdlEvents>();
+    }
+
+    int rc = 0;
+    {
+        ae::World world;
+        RegisterGameScenes(world);
+        int start = o.scene;
+        if (!world.HasScene(start)) {
+            ae::Log::Error(ae::Str("No scene with build index ", start, "; starting at scene 0"));
+            start = 0;
+        }
+        world.LoadScene(start);
+
+        bool drawn = false;
+        auto last = Clock::now();
+        for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+            auto frameStart = Clock::now();
+            ae::RawInput::BeginFrame();
+            if (events && !events->Poll(*renderer, world)) break;
+            if (ae::AppOptions::Get().escapeQuits && ae::RawInput::GetKeyDown(ae::Key::Escape)) break;
+
+            float dt = o.fixedDt;
+            if (dt <= 0) {
+                dt = frame == 0 ? 1.f / static_cast<float>(std::max(1, world.time.targetFrameRate))
+                                : std::chrono::duration<float>(frameStart - last).count();
+            }
+            last = frameStart;
+            world.Step(dt);
+            world.Module<ae::RenderRegistry>().Render(*renderer);
+            drawn = true;
+            if (ae::RawInput::quitRequested()) break;
+
+            // A window runs at the frame-rate target; a headless run with a fixed step runs flat out.
+            if (!o.headless || o.fixedDt <= 0) {
+                int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
+                auto budget = std::chrono::duration<double>(1.0 / fps);
+                auto used = Clock::now() - frameStart;
+                if (used < budget) std::this_thread::sleep_for(budget - used);
+            }
+        }
+        if (!o.screenshot.empty()) {
+            if (!drawn) {
+                ae::Log::Error(ae::Str("No screenshot written to ", o.screenshot, ": no frame was drawn"));
+                rc = 1;
+            } else if (!renderer->SaveScreenshot(o.screenshot)) {
+                rc = 1;
+            }
+        }
+    }
+    renderer.reset();
+    if (!o.headless) SDL_Quit();
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ae::AppOptions options;
+    std::string error;
+    if (!ae::ParseAppOptions(args, options, error)) {
+        std::fprintf(stderr, "auraduel: %s\n%s", error.c_str(), ae::AppOptionsUsage("auraduel").c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", ae::AppOptionsUsage("auraduel").c_str());
+        return 0;
+    }
+    ae::AppOptions::Get() = options;
+
+    if (options.seedSet)
+        ae::Random::InitState(options.seed);
+    else if (!options.headless)  // headless runs keep the fixed default seed
+        ae::Random::InitState(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+
+    OpenSave(options);
+    int rc = Run(options);
+    ae::Prefs::Set(nullptr);  // closes the store
+    return rc;
 }

@@ -37,17 +37,20 @@ void RenderRegistry::Render(Renderer& r, Color clear) {
     struct Pass {
         float depth;
         int kind;  // 0 camera, 1 overlay
+        int order;
         ViewProvider* view;
         Overlay* overlay;
     };
     std::vector<Pass> passes;
     for (auto* v : views_)
-        if (v->ViewActive()) passes.push_back({v->Depth(), 0, v, nullptr});
-    if (passes.empty()) passes.push_back({-1e9f, 0, nullptr, nullptr});
+        if (v->ViewActive()) passes.push_back({v->Depth(), 0, 0, v, nullptr});
+    if (passes.empty()) passes.push_back({-1e9f, 0, 0, nullptr, nullptr});
     for (auto* o : overlays_)
-        if (o->OverlayActive()) passes.push_back({o->OverlayDepth(), 1, nullptr, o});
+        if (o->OverlayActive()) passes.push_back({o->OverlayDepth(), 1, o->OverlayOrder(), nullptr, o});
     std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.kind < b.kind;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.order < b.order;
     });
     auto sorted = drawables_;
     std::stable_sort(sorted.begin(), sorted.end(), [](Drawable* a, Drawable* b) {

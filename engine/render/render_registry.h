@@ -53,6 +53,8 @@ class Overlay {
 public:
     virtual ~Overlay() = default;
     virtual float OverlayDepth() const = 0;
+    // Orders overlays of equal depth (lower first).
+    virtual int OverlayOrder() const { return 0; }
     virtual bool OverlayActive() const = 0;
     virtual void DrawOverlay(Renderer& r) = 0;
 };

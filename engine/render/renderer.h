@@ -30,10 +30,14 @@ public:
     virtual void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) = 0;
     // A convex or concave simple polygon, filled.
     virtual void FillPolygon(const std::vector<Vec2>& points, Color c) = 0;
-    // Triangles with a colour each (three points per triangle).
+    // Triangles, three points each. colors holds one colour per point (gradients), one per
+    // triangle, or a single colour for all.
     virtual void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) = 0;
+    // One line of UTF-8 text (a '\n' starts a new line). pos.y is the top of the line; pos.x is
+    // the left edge, the centre or the right edge by align. size is the font size in pixels.
     virtual void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
                           bool bold = false) = 0;
+    // Width of the widest line and height of all lines.
     virtual Vec2 MeasureText(const std::string& text, float size, bool bold = false) = 0;
     // Clips drawing to a rectangle until PopClip.
     virtual void PushClip(const Rect& r) = 0;

@@ -1,0 +1,130 @@
+#include "engine/render/geometry.h"
+
+#include <cmath>
+
+namespace ae {
+
+float PolygonArea(const std::vector<Vec2>& p) {
+    double a = 0;
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        const Vec2& u = p[i];
+        const Vec2& v = p[(i + 1) % n];
+        a += double(u.x) * v.y - double(v.x) * u.y;
+    }
+    return static_cast<float>(a * 0.5);
+}
+
+static float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool IsConvex(const std::vector<Vec2>& p) {
+    std::size_t n = p.size();
+    if (n < 3) return false;
+    int sign = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        float c = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
+        if (std::fabs(c) < 1e-6f) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign && s != sign) return false;
+        sign = s;
+    }
+    return sign != 0;
+}
+
+static bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    // Counter-clockwise triangle (positive cross); points on an edge count as inside.
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+std::vector<int> Triangulate(const std::vector<Vec2>& points) {
+    std::vector<int> out;
+    int n = static_cast<int>(points.size());
+    if (n < 3) return out;
+    float area = PolygonArea(points);
+    if (std::fabs(area) < 1e-6f) return out;
+    // Work on a counter-clockwise index list.
+    std::vector<int> idx(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) idx[static_cast<std::size_t>(i)] = area > 0 ? i : n - 1 - i;
+    out.reserve(static_cast<std::size_t>(n - 2) * 3);
+    int guard = 0;
+    std::size_t i = 0;
+    while (idx.size() > 3 && guard < n * n) {
+        ++guard;
+        std::size_t m = idx.size();
+        std::size_t ip = (i + m - 1) % m, in = (i + 1) % m;
+        Vec2 a = points[static_cast<std::size_t>(idx[ip])];
+        Vec2 b = points[static_cast<std::size_t>(idx[i])];
+        Vec2 c = points[static_cast<std::size_t>(idx[in])];
+        float turn = Cross(a, b, c);
+        if (std::fabs(turn) <= 1e-6f) {  // a repeated or straight-through point adds nothing
+            idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i >= idx.size()) i = 0;
+            continue;
+        }
+        bool ear = turn > 0;
+        for (std::size_t k = 0; ear && k < m; ++k) {
+            if (k == ip || k == i || k == in) continue;
+            Vec2 q = points[static_cast<std::size_t>(idx[k])];
+            if (q == a || q == b || q == c) continue;
+            if (InTriangle(q, a, b, c)) ear = false;
+        }
+        if (ear) {
+            out.push_back(idx[ip]);
+            out.push_back(idx[i]);
+            out.push_back(idx[in]);
+            idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i >= idx.size()) i = 0;
+        } else {
+            i = (i + 1) % m;
+        }
+    }
+    if (idx.size() == 3 && std::fabs(Cross(points[static_cast<std::size_t>(idx[0])], points[static_cast<std::size_t>(idx[1])],
+                                          points[static_cast<std::size_t>(idx[2])])) > 1e-6f) {
+        out.push_back(idx[0]);
+        out.push_back(idx[1]);
+        out.push_back(idx[2]);
+    }
+    // A self-intersecting outline can leave no ear: draw what was found.
+    return out;
+}
+
+int ArcSegments(float radius, float degrees) {
+    int full = static_cast<int>(std::ceil(std::sqrt(std::max(radius, 1.f)) * 6.f));
+    full = std::clamp(full, 12, 96);
+    return std::max(2, static_cast<int>(std::ceil(full * std::fabs(degrees) / 360.f)));
+}
+
+std::vector<Vec2> RoundedRectPoints(const Rect& r, float radius, int seg) {
+    std::vector<Vec2> pts;
+    radius = std::min(radius, std::min(r.w, r.h) * 0.5f);
+    if (radius <= 0.01f || seg < 1) {
+        pts = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        return pts;
+    }
+    // Corner centres clockwise on screen: top-right, bottom-right, bottom-left, top-left.
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + radius}};
+    const float start[4] = {-90.f, 0.f, 90.f, 180.f};
+    pts.reserve(static_cast<std::size_t>(4 * (seg + 1)));
+    for (int c = 0; c < 4; ++c)
+        for (int s = 0; s <= seg; ++s) {
+            float a = (start[c] + 90.f * static_cast<float>(s) / static_cast<float>(seg)) * kDeg2Rad;
+            pts.push_back({centres[c].x + std::cos(a) * radius, centres[c].y + std::sin(a) * radius});
+        }
+    return pts;
+}
+
+Rect LetterboxRect(float ww, float wh, float vw, float vh) {
+    if (ww <= 0 || wh <= 0 || vw <= 0 || vh <= 0) return {0, 0, 0, 0};
+    float scale = std::min(ww / vw, wh / vh);
+    float w = vw * scale, h = vh * scale;
+    return {std::floor((ww - w) * 0.5f), std::floor((wh - h) * 0.5f), w, h};
+}
+
+Vec2 WindowToVirtualPoint(Vec2 p, const Rect& box, float vw, float vh) {
+    if (box.w <= 0 || box.h <= 0) return {0, 0};
+    return {(p.x - box.x) * vw / box.w, (p.y - box.y) * vh / box.h};
+}
+
+}  // namespace ae

@@ -1,0 +1,28 @@
+#pragma once
+// Shape helpers for the renderers: polygon triangulation and outlines of rounded shapes.
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ae {
+
+// Signed area: positive when the points run counter-clockwise in a y-up frame
+// (clockwise on the y-down screen).
+float PolygonArea(const std::vector<Vec2>& points);
+bool IsConvex(const std::vector<Vec2>& points);
+// Ear-clipping triangulation of a simple polygon (either winding). Returns point indices, three
+// per triangle; empty for fewer than three points or a degenerate outline.
+std::vector<int> Triangulate(const std::vector<Vec2>& points);
+
+// Outline of a rectangle with rounded corners, clockwise on screen, segmentsPerCorner + 1 points
+// per corner. The radius is clamped to half the shorter side; a radius <= 0 gives the 4 corners.
+std::vector<Vec2> RoundedRectPoints(const Rect& r, float radius, int segmentsPerCorner);
+// Segments for a smooth arc of this radius in pixels.
+int ArcSegments(float radius, float degrees = 360.f);
+
+// The letterboxed area of the virtual screen inside a window (16:9 bars left/right or top/bottom).
+Rect LetterboxRect(float windowW, float windowH, float virtualW, float virtualH);
+// Window pixels to virtual pixels through a letterbox.
+Vec2 WindowToVirtualPoint(Vec2 windowPoint, const Rect& letterbox, float virtualW, float virtualH);
+
+}  // namespace ae

@@ -1,0 +1,450 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/render/geometry.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/png_writer.h"
+
+namespace ae {
+
+namespace {
+
+constexpr int kVW = static_cast<int>(Renderer::kVirtualWidth);
+constexpr int kVH = static_cast<int>(Renderer::kVirtualHeight);
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Vertex Vert(Vec2 p, SDL_Color c) { return {{p.x, p.y}, c, {0, 0}}; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    SDL_Texture* target = nullptr;
+    bool videoInit = false;
+    bool ttfInit = false;
+    std::string fontPath[2];
+    std::map<int, TTF_Font*> fonts[2];
+    bool fontFailed[2] = {false, false};
+    bool noFontLogged = false;
+    std::uint64_t framesPresented = 0;
+
+    struct TextEntry {
+        std::string key;
+        SDL_Texture* tex;
+        int w, h;
+    };
+    std::list<TextEntry> lru;
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
+    std::size_t cacheCap = 384;
+
+    std::vector<SDL_Rect> clips;
+    bool clipEmpty = false;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+
+    ~Impl() {
+        for (auto& e : lru) SDL_DestroyTexture(e.tex);
+        lru.clear();
+        for (auto& m : fonts)
+            for (auto& [px, f] : m) TTF_CloseFont(f);
+        if (ttfInit) TTF_Quit();
+        if (target) SDL_DestroyTexture(target);
+        if (ren) SDL_DestroyRenderer(ren);
+        if (win) SDL_DestroyWindow(win);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    TTF_Font* Font(float size, bool bold) {
+        if (!ttfInit) return nullptr;
+        int px = std::clamp(static_cast<int>(std::lround(size)), 4, 256);
+        int style = bold ? 1 : 0;
+        auto it = fonts[style].find(px);
+        if (it != fonts[style].end()) return it->second;
+        TTF_Font* f = nullptr;
+        if (!fontFailed[style]) {
+            f = TTF_OpenFont(fontPath[style].c_str(), px);
+            if (!f) {
+                fontFailed[style] = true;
+                Log::Error(Str("Font ", fontPath[style], " could not be opened: ", TTF_GetError(),
+                               bold ? " (bold text falls back to the regular font)" : " (text is not drawn)"));
+            }
+        }
+        if (!f && bold && !fontFailed[0]) {
+            f = TTF_OpenFont(fontPath[0].c_str(), px);
+            if (f) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        }
+        if (!f) return nullptr;
+        fonts[style][px] = f;
+        return f;
+    }
+
+    const TextEntry* Text(const std::string& line, float size, bool bold) {
+        int px = std::clamp(static_cast<int>(std::lround(size)), 4, 256);
+        std::string key = std::to_string(px) + (bold ? "b|" : "r|") + line;
+        auto it = index.find(key);
+        if (it != index.end()) {
+            lru.splice(lru.begin(), lru, it->second);
+            return &*it->second;
+        }
+        TTF_Font* f = Font(size, bold);
+        if (!f) return nullptr;
+        // Rendered white; the colour is applied per draw with colour and alpha modulation.
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(ren, s);
+        int w = s->w, h = s->h;
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        lru.push_front({key, t, w, h});
+        index[key] = lru.begin();
+        while (lru.size() > cacheCap) {
+            index.erase(lru.back().key);
+            SDL_DestroyTexture(lru.back().tex);
+            lru.pop_back();
+        }
+        return &lru.front();
+    }
+
+    void Geometry() {
+        if (verts.empty() || clipEmpty) return;
+        SDL_RenderGeometry(ren, nullptr, verts.data(), static_cast<int>(verts.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    }
+
+    void ApplyClip() {
+        clipEmpty = false;
+        if (clips.empty()) {
+            SDL_RenderSetClipRect(ren, nullptr);
+            return;
+        }
+        const SDL_Rect& r = clips.back();
+        clipEmpty = r.w <= 0 || r.h <= 0;
+        if (!clipEmpty) SDL_RenderSetClipRect(ren, &r);
+    }
+};
+
+SdlRenderer::SdlRenderer() : impl_(std::make_unique<Impl>()) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& o) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    Impl& m = *r->impl_;
+    m.cacheCap = std::max<std::size_t>(16, o.textCacheEntries);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(Str("Cannot start the video system: ", SDL_GetError()));
+        return nullptr;
+    }
+    m.videoInit = true;
+    m.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!m.win) {
+        Log::Error(Str("Cannot open the game window: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(m.win, 320, 180);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    m.ren = SDL_CreateRenderer(m.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m.ren) {
+        Log::Warn(Str("No accelerated renderer (", SDL_GetError(), "); using the software renderer"));
+        m.ren = SDL_CreateRenderer(m.win, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!m.ren) {
+        Log::Error(Str("Cannot create a renderer: ", SDL_GetError()));
+        return nullptr;
+    }
+    m.target = SDL_CreateTexture(m.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kVW, kVH);
+    if (!m.target) {
+        Log::Error(Str("Cannot create the frame texture: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
+
+    m.fontPath[0] = o.fontPath;
+    m.fontPath[1] = o.boldFontPath;
+    if (TTF_Init() != 0) {
+        Log::Error(Str("Cannot start the font system: ", TTF_GetError(), "; text is not drawn"));
+    } else {
+        m.ttfInit = true;
+        if (!m.Font(24, false)) Log::Error("No usable font: text is not drawn (install fonts-dejavu-core)");
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.ren, &info) == 0) Log::Info(Str("Renderer: ", info.name));
+    return r;
+}
+
+SDL_Window* SdlRenderer::window() const { return impl_->win; }
+bool SdlRenderer::hasFont() const { return impl_->Font(24, false) != nullptr; }
+std::size_t SdlRenderer::cachedTexts() const { return impl_->lru.size(); }
+
+void SdlRenderer::BeginFrame(Color clear) {
+    auto& m = *impl_;
+    SDL_SetRenderTarget(m.ren, m.target);
+    m.clips.clear();
+    m.ApplyClip();
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(m.ren, c.r, c.g, c.b, 255);
+    SDL_RenderClear(m.ren);
+    SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::EndFrame() {
+    auto& m = *impl_;
+    SDL_SetRenderTarget(m.ren, nullptr);
+    SDL_RenderSetClipRect(m.ren, nullptr);
+    SDL_SetRenderDrawColor(m.ren, 0, 0, 0, 255);
+    SDL_RenderClear(m.ren);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m.ren, &ow, &oh);
+    Rect box = LetterboxRect(static_cast<float>(ow), static_cast<float>(oh), kVirtualWidth, kVirtualHeight);
+    SDL_FRect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopyF(m.ren, m.target, nullptr, &dst);
+    SDL_RenderPresent(m.ren);
+    ++m.framesPresented;
+}
+
+void SdlRenderer::FillRect(const Rect& r, Color c) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(m.ren, s.r, s.g, s.b, s.a);
+    SDL_FRect fr{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(m.ren, &fr);
+}
+
+void SdlRenderer::DrawRect(const Rect& r, Color c, float t) {
+    if (r.w <= 0 || r.h <= 0) return;
+    t = std::clamp(t, 1.f, std::min(r.w, r.h) * 0.5f);
+    FillRect({r.x, r.y, r.w, t}, c);
+    FillRect({r.x, r.y + r.h - t, r.w, t}, c);
+    FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+    FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void SdlRenderer::FillCircle(Vec2 ctr, float radius, Color c) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || radius <= 0) return;
+    int n = ArcSegments(radius);
+    SDL_Color sc = ToSdl(c), edge = sc;
+    edge.a = 0;
+    float inner = std::max(0.f, radius - 0.5f), outer = radius + 0.5f;
+    m.verts.clear();
+    m.indices.clear();
+    m.verts.push_back(Vert(ctr, sc));
+    for (int i = 0; i < n; ++i) {
+        float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(n);
+        Vec2 d{std::cos(a), std::sin(a)};
+        m.verts.push_back(Vert(ctr + d * inner, sc));
+        m.verts.push_back(Vert(ctr + d * outer, edge));  // a soft edge instead of stair steps
+    }
+    for (int i = 0; i < n; ++i) {
+        int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * ((i + 1) % n), out1 = in1 + 1;
+        m.indices.insert(m.indices.end(), {0, in0, in1, in0, out0, out1, in0, out1, in1});
+    }
+    m.Geometry();
+}
+
+void SdlRenderer::DrawCircle(Vec2 ctr, float radius, Color c, float t) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || radius <= 0) return;
+    t = std::max(t, 1.f);
+    int n = ArcSegments(radius + t);
+    SDL_Color sc = ToSdl(c);
+    float r0 = std::max(0.f, radius - t * 0.5f), r1 = radius + t * 0.5f;
+    m.verts.clear();
+    m.indices.clear();
+    for (int i = 0; i < n; ++i) {
+        float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(n);
+        Vec2 d{std::cos(a), std::sin(a)};
+        m.verts.push_back(Vert(ctr + d * r0, sc));
+        m.verts.push_back(Vert(ctr + d * r1, sc));
+    }
+    for (int i = 0; i < n; ++i) {
+        int a0 = 2 * i, b0 = a0 + 1, a1 = 2 * ((i + 1) % n), b1 = a1 + 1;
+        m.indices.insert(m.indices.end(), {a0, b0, b1, a0, b1, a1});
+    }
+    m.Geometry();
+}
+
+void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color c, float t) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0) return;
+    Vec2 d = (b - a).Normalized();
+    if (d == Vec2{0, 0}) return;
+    Vec2 n = Vec2{-d.y, d.x} * (std::max(t, 1.f) * 0.5f);
+    SDL_Color sc = ToSdl(c);
+    m.verts = {Vert(a + n, sc), Vert(b + n, sc), Vert(b - n, sc), Vert(a - n, sc)};
+    m.indices = {0, 1, 2, 0, 2, 3};
+    m.Geometry();
+}
+
+void SdlRenderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || pts.size() < 3) return;
+    SDL_Color sc = ToSdl(c);
+    m.verts.clear();
+    m.indices.clear();
+    if (IsConvex(pts)) {
+        // A fan, with a one-pixel ring fading out along the outline.
+        float sign = PolygonArea(pts) > 0 ? 1.f : -1.f;
+        std::size_t n = pts.size();
+        SDL_Color edge = sc;
+        edge.a = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            Vec2 p = pts[i], prev = pts[(i + n - 1) % n], next = pts[(i + 1) % n];
+            Vec2 e0 = (p - prev).Normalized(), e1 = (next - p).Normalized();
+            Vec2 n0{e0.y * sign, -e0.x * sign}, n1{e1.y * sign, -e1.x * sign};
+            float k = 1.f + Vec2::Dot(n0, n1);
+            Vec2 miter = k > 0.2f ? (n0 + n1) / k : (n0 + n1).Normalized();
+            m.verts.push_back(Vert(p - miter * 0.5f, sc));
+            m.verts.push_back(Vert(p + miter * 0.5f, edge));
+        }
+        // Fanned from the centroid: a fan from a corner leaves slivers along the sides.
+        Vec2 centroid{0, 0};
+        for (Vec2 p : pts) centroid += p;
+        centroid = centroid / static_cast<float>(n);
+        int ni = static_cast<int>(n), ci = 2 * ni;
+        m.verts.push_back(Vert(centroid, sc));
+        for (int i = 0; i < ni; ++i) {
+            int a0 = 2 * i, b0 = a0 + 1, a1 = 2 * ((i + 1) % ni), b1 = a1 + 1;
+            m.indices.insert(m.indices.end(), {ci, a0, a1, a0, b0, b1, a0, b1, a1});
+        }
+    } else {
+        for (Vec2 p : pts) m.verts.push_back(Vert(p, sc));
+        m.indices = Triangulate(pts);
+        if (m.indices.empty()) return;
+    }
+    m.Geometry();
+}
+
+void SdlRenderer::FillTriangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors) {
+    auto& m = *impl_;
+    std::size_t n = pts.size() / 3 * 3;
+    if (m.clipEmpty || n == 0 || colors.empty()) return;
+    m.verts.clear();
+    m.indices.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        Color c = colors.size() >= n ? colors[i] : colors.size() >= n / 3 ? colors[i / 3] : colors[0];
+        m.verts.push_back(Vert(pts[i], ToSdl(c)));
+    }
+    m.Geometry();
+}
+
+void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align, bool bold) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || text.empty() || size <= 0) return;
+    TTF_Font* f = m.Font(size, bold);
+    if (!f) return;
+    float skip = static_cast<float>(TTF_FontLineSkip(f));
+    SDL_Color sc = ToSdl(c);
+    float y = pos.y;
+    for (const std::string& line : SplitLines(text)) {
+        if (!line.empty()) {
+            if (const auto* e = m.Text(line, size, bold)) {
+                float x = pos.x;
+                if (align == TextAlign::Center) x -= static_cast<float>(e->w) * 0.5f;
+                if (align == TextAlign::Right) x -= static_cast<float>(e->w);
+                SDL_SetTextureColorMod(e->tex, sc.r, sc.g, sc.b);
+                SDL_SetTextureAlphaMod(e->tex, sc.a);
+                SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
+                SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
+            }
+        }
+        y += skip;
+    }
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold) {
+    TTF_Font* f = impl_->Font(size, bold);
+    if (!f) return NullRenderer::EstimateText(text, size, bold);
+    auto lines = SplitLines(text);
+    int widest = 0;
+    for (const auto& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    }
+    float h = static_cast<float>(TTF_FontLineSkip(f)) * static_cast<float>(lines.size() - 1) +
+              static_cast<float>(TTF_FontHeight(f));
+    return {static_cast<float>(widest), h};
+}
+
+void SdlRenderer::PushClip(const Rect& r) {
+    auto& m = *impl_;
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    if (!m.clips.empty()) {
+        const SDL_Rect& p = m.clips.back();
+        x0 = std::max(x0, p.x);
+        y0 = std::max(y0, p.y);
+        x1 = std::min(x1, p.x + p.w);
+        y1 = std::min(y1, p.y + p.h);
+    }
+    m.clips.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    m.ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    auto& m = *impl_;
+    if (!m.clips.empty()) m.clips.pop_back();
+    m.ApplyClip();
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    auto& m = *impl_;
+    if (m.framesPresented == 0) {
+        Log::Error(Str("No screenshot written to ", path, ": no frame has been drawn yet"));
+        return false;
+    }
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(kVW) * kVH * 4);
+    SDL_SetRenderTarget(m.ren, m.target);
+    int rc = SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kVW * 4);
+    SDL_SetRenderTarget(m.ren, nullptr);
+    if (rc != 0) {
+        Log::Error(Str("No screenshot written to ", path, ": reading the frame failed: ", SDL_GetError()));
+        return false;
+    }
+    std::string err;
+    if (!WritePng(path, kVW, kVH, px.data(), kVW * 4, &err)) {
+        Log::Error(Str("No screenshot written to ", path, ": ", err));
+        return false;
+    }
+    Log::Info(Str("Screenshot written to ", path));
+    return true;
+}
+
+Vec2 SdlRenderer::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->win, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderer::WindowToVirtual(Vec2 p) const {
+    Vec2 ws = WindowSize();
+    Rect box = LetterboxRect(ws.x, ws.y, kVirtualWidth, kVirtualHeight);
+    return WindowToVirtualPoint(p, box, kVirtualWidth, kVirtualHeight);
+}
+
+}  // namespace ae

@@ -1,0 +1,59 @@
+#pragma once
+// The SDL2 renderer: a resizable window showing the 1280x720 virtual screen letterboxed to 16:9.
+// Frames are drawn into a 1280x720 target texture, then scaled into the window. Text uses
+// SDL2_ttf with DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+namespace ae {
+
+class SdlRenderer : public Renderer {
+public:
+    struct Options {
+        std::string title = "Aura Duel";
+        int width = 1280;
+        int height = 720;
+        std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        std::size_t textCacheEntries = 384;
+    };
+    // Initialises SDL video and opens the window; nullptr (logged) when that fails.
+    // A missing font is logged and text is not drawn.
+    static std::unique_ptr<SdlRenderer> Create(const Options& options);
+    static std::unique_ptr<SdlRenderer> Create() { return Create(Options{}); }
+    ~SdlRenderer() override;
+
+    bool headless() const override { return false; }
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const Rect& r, Color c) override;
+    void DrawRect(const Rect& r, Color c, float thickness = 1.f) override;
+    void FillCircle(Vec2 center, float radius, Color c) override;
+    void DrawCircle(Vec2 center, float radius, Color c, float thickness = 1.f) override;
+    void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) override;
+    void FillPolygon(const std::vector<Vec2>& points, Color c) override;
+    void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) override;
+    void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
+                  bool bold = false) override;
+    Vec2 MeasureText(const std::string& text, float size, bool bold = false) override;
+    void PushClip(const Rect& r) override;
+    void PopClip() override;
+    bool SaveScreenshot(const std::string& path) override;
+    Vec2 WindowToVirtual(Vec2 windowPixels) const override;
+    Vec2 WindowSize() const override;
+
+    SDL_Window* window() const;
+    bool hasFont() const;
+    std::size_t cachedTexts() const;
+
+private:
+    SdlRenderer();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ae

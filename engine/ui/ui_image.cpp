@@ -1,0 +1,78 @@
+#include "engine/ui/ui_image.h"
+
+#include "engine/render/geometry.h"
+#include "engine/ui/ui_button.h"
+
+namespace ae {
+
+namespace {
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The button tinting this graphic: one on its own object, or its parent's aimed at it.
+const UIButton* TintingButton(const UIGraphic* g) {
+    if (auto* b = g->GetComponent<UIButton>(); b && b->enabled() && b->Targets(g)) return b;
+    if (auto* p = g->transform()->parent())
+        if (auto* b = p->gameObject()->GetComponent<UIButton>(); b && b->enabled() && b->Targets(g)) return b;
+    return nullptr;
+}
+
+void RoundedOutline(Renderer& r, const Rect& rc, float radius, float t, Color c) {
+    int seg = ArcSegments(radius, 90);
+    auto outer = RoundedRectPoints(rc, radius, seg);
+    auto inner = RoundedRectPoints({rc.x + t, rc.y + t, rc.w - 2 * t, rc.h - 2 * t}, radius - t, seg);
+    if (outer.size() == inner.size() && rc.w > 2 * t && rc.h > 2 * t) {
+        std::vector<Vec2> tri;
+        tri.reserve(outer.size() * 6);
+        for (std::size_t i = 0, n = outer.size(); i < n; ++i) {
+            std::size_t j = (i + 1) % n;
+            tri.insert(tri.end(), {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]});
+        }
+        r.FillTriangles(tri, {c});
+        return;
+    }
+    auto mid = RoundedRectPoints({rc.x + t * 0.5f, rc.y + t * 0.5f, rc.w - t, rc.h - t}, radius - t * 0.5f, seg);
+    for (std::size_t i = 0, n = mid.size(); i < n; ++i) r.DrawLine(mid[i], mid[(i + 1) % n], c, t);
+}
+}  // namespace
+
+Color UIImage::FinalColor(Color tint, float alpha) const {
+    Color c = Mul(color, tint);
+    if (grey) c = c.Grey();
+    c.a *= alpha;
+    return c;
+}
+
+void UIImage::DrawGraphic(Renderer& r, const UIDrawArgs& a) {
+    const UIButton* b = TintingButton(this);
+    Color c = FinalColor(b ? b->CurrentTint() : Color::White(), a.alpha);
+    const Rect& rc = a.rect;
+    if (customDraw) {
+        customDraw(r, rc, c);
+        return;
+    }
+    Color oc = outlineColor;
+    if (grey) oc = oc.Grey();
+    oc.a *= a.alpha * (b ? b->CurrentTint().a : 1.f);
+    float t = outlineThickness * a.scale;
+    bool outline = t > 0 && oc.a > 0;
+    switch (shape) {
+        case UIShape::Rect:
+            if (c.a > 0) r.FillRect(rc, c);
+            if (outline) r.DrawRect(rc, oc, t);
+            break;
+        case UIShape::RoundedRect: {
+            float radius = cornerRadius * a.scale;
+            if (c.a > 0) r.FillPolygon(RoundedRectPoints(rc, radius, ArcSegments(radius, 90)), c);
+            if (outline) RoundedOutline(r, rc, radius, t, oc);
+            break;
+        }
+        case UIShape::Circle: {
+            float radius = std::min(rc.w, rc.h) * 0.5f;
+            if (c.a > 0) r.FillCircle(rc.Center(), radius, c);
+            if (outline) r.DrawCircle(rc.Center(), radius - t * 0.5f, oc, t);
+            break;
+        }
+    }
+}
+
+}  // namespace ae
