@@ -1,16 +1,15 @@
 #pragma once
-// A two-button dialog drawn in the game, above everything else. The newest dialog on screen takes
-// the pointer; pressing either button closes it, then runs that button's action.
+// A two-button dialog drawn in the game, above everything else; it catches every tap while it is
+// up. Pressing either button closes it, then runs that button's action.
 #include <functional>
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/device/device_modal.h"
-#include "engine/render/render_registry.h"
+#include "engine/ui/ui.h"
 
 namespace ae {
 
-class TwoButtonDialog : public Behaviour, public Overlay {
+class TwoButtonDialog : public Behaviour {
 public:
     static constexpr float kDepth = 1100.f;
     struct Button {
@@ -25,24 +24,17 @@ public:
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }
     const Button& button(int i) const { return i == 0 ? confirm_ : cancel_; }
-    // 0 the confirm button, 1 the cancel button.
+    // 0 the confirm button, 1 the cancel button, as a tap on it would.
     void Press(int index);
-    Rect ButtonRect(int index) const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    float OverlayDepth() const override { return kDepth + static_cast<float>(order_) * 0.01f; }
-    bool OverlayActive() const override { return isActiveAndEnabled(); }
-    void DrawOverlay(Renderer& r) override;
+    UIButton* buttonWidget(int i) const { return (i == 0 ? btn0_ : btn1_).get(); }
+    int sortingOrder() const { return order_; }
 
 private:
-    Rect Box() const;
     std::string title_, message_;
     Button confirm_, cancel_;
     bool done_ = false;
     int order_ = 0;
-    DeviceModalScope modal_;
+    Ref<UIButton> btn0_, btn1_;
 };
 
 }  // namespace ae

@@ -1,27 +1,53 @@
 #include "engine/device/video_panel.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device_tasks.h"
-#include "engine/input/raw_input.h"
 
 namespace ae {
 namespace {
 Ref<VideoPanel> g_current;
+
+// The "video": bands of colour sliding past, so the panel visibly plays.
+void DrawBands(Renderer& r, const Rect& rc, float t) {
+    r.FillRect(rc, Color::RGB(14, 16, 30));
+    r.PushClip(rc);
+    for (int i = 0; i < 12; ++i) {
+        float x = rc.x + std::fmod(t * 140.f + static_cast<float>(i) * 110.f, rc.w + 110.f) - 110.f;
+        float hue = static_cast<float>(i % 4) / 4.f;
+        r.FillRect({x, rc.y, 60, rc.h}, Color(0.25f + 0.5f * hue, 0.35f, 0.75f - 0.4f * hue, 0.8f));
+    }
+    r.PopClip();
 }
+}  // namespace
 
 VideoPanel* VideoPanel::Open(float seconds, bool testMode, VideoSource::PlayEvents events) {
-    auto* go = GameObject::Create("RewardedVideoPanel");
-    DontDestroyOnLoad(go);
-    auto* p = go->AddComponent<VideoPanel>();
+    UICanvas* canvas = ui::Canvas("RewardedVideoPanel", kDepth);
+    GameObject* root = canvas->gameObject();
+    DontDestroyOnLoad(root);
+    ui::Panel(root, "Backdrop", ui::Fill(), Color::RGB(6, 6, 12));  // catches every tap
+    auto* p = root->AddComponent<VideoPanel>();
     p->events_ = std::move(events);
     p->length_ = p->remaining_ = seconds > 0 ? seconds : 0;
-    p->testMode_ = testMode;
-    g_current = p;
+
     Ref<VideoPanel> self(p);
+    ui::Panel(root, "Video", ui::Center(0, 10, 960, 460), Color::White())->customDraw =
+        [self](Renderer& r, const Rect& rc, Color) { DrawBands(r, rc, self ? self->shown_ : 0); };
+    ui::Label(root, "Title", ui::Anchor({0.5f, 1}, {0, -30}, {900, 50}), testMode ? "TEST VIDEO" : "Rewarded video",
+              40, Color::White(), TextAlign::Center, true);
+    p->countdown_ = ui::Label(root, "Countdown", ui::Anchor({0.5f, 0}, {0, 80}, {1000, 44}), "", 32,
+                              Color::RGB(255, 220, 120), TextAlign::Center, true);
+    p->progress_ = ui::ProgressBar(root, "Progress", ui::Anchor({0.5f, 0}, {0, 44}, {960, 12}),
+                                   Color::RGB(255, 200, 60), Color::RGB(60, 60, 70), 6);
+    p->close_ = ui::Button(root, "BtnClose", ui::Anchor({1, 1}, {-24, -24}, {72, 72}), "X", Color::RGB(40, 40, 48),
+                           [self] {
+                               if (self) self->Close();
+                           },
+                           34);
+    p->Refresh();
+    g_current = p;
     DeviceTasks::Of().After(0, [self] {
         if (self && self->events_.started) self->events_.started();
     });
@@ -30,17 +56,12 @@ VideoPanel* VideoPanel::Open(float seconds, bool testMode, VideoSource::PlayEven
 
 VideoPanel* VideoPanel::Current() { return g_current.get(); }
 
-void VideoPanel::OnEnable() {
-    World::Current().Module<RenderRegistry>().AddOverlay(this);
-    modal_.Enter();
+void VideoPanel::Refresh() {
+    if (countdown_)
+        countdown_->text = watched_ ? "Reward earned! Close the video to collect it."
+                                    : Str("Reward in ", static_cast<int>(std::ceil(remaining_)), " s");
+    if (progress_) progress_->value = length_ > 0 ? 1.f - remaining_ / length_ : 1.f;
 }
-
-void VideoPanel::OnDisable() {
-    if (auto* r = World::Current().FindModule<RenderRegistry>()) r->RemoveOverlay(this);
-    modal_.Leave();
-}
-
-Rect VideoPanel::CloseButtonRect() const { return {Renderer::kVirtualWidth - 96, 24, 72, 72}; }
 
 void VideoPanel::Update() {
     if (closed_) return;
@@ -53,7 +74,7 @@ void VideoPanel::Update() {
             if (events_.earned) events_.earned();
         }
     }
-    if (RawInput::MouseButtonDown(0) && CloseButtonRect().Contains(RawInput::MousePosition())) Close();
+    Refresh();
 }
 
 void VideoPanel::Close() {
@@ -66,37 +87,6 @@ void VideoPanel::Close() {
     gameObject()->SetActive(false);
     Destroy(gameObject());
     if (closed) closed(watched);
-}
-
-void VideoPanel::DrawOverlay(Renderer& r) {
-    const float W = Renderer::kVirtualWidth, H = Renderer::kVirtualHeight;
-    r.FillRect({0, 0, W, H}, Color::RGB(6, 6, 12));
-    // The "video": bands of colour sliding past, so the panel visibly plays.
-    Rect screen{160, 120, W - 320, H - 260};
-    r.PushClip(screen);
-    for (int i = 0; i < 12; ++i) {
-        float x = screen.x + std::fmod(shown_ * 140.f + i * 110.f, screen.w + 110.f) - 110.f;
-        float hue = static_cast<float>(i % 4) / 4.f;
-        r.FillRect({x, screen.y, 60, screen.h}, Color(0.25f + 0.5f * hue, 0.35f, 0.75f - 0.4f * hue, 0.8f));
-    }
-    r.PopClip();
-    r.DrawRect(screen, Color::RGB(200, 200, 220), 3);
-    r.DrawText(testMode_ ? "TEST VIDEO" : "Rewarded video", {W / 2, 60}, 40, Color::White(), TextAlign::Center, true);
-    char buf[64];
-    if (watched_)
-        std::snprintf(buf, sizeof buf, "Reward earned! Close the video to collect it.");
-    else
-        std::snprintf(buf, sizeof buf, "Reward in %d s", static_cast<int>(std::ceil(remaining_)));
-    r.DrawText(buf, {W / 2, H - 110}, 32, Color::RGB(255, 220, 120), TextAlign::Center, true);
-    // Progress of the video.
-    float t = length_ > 0 ? 1.f - remaining_ / length_ : 1.f;
-    r.FillRect({screen.x, H - 60, screen.w, 12}, Color::RGB(60, 60, 70));
-    r.FillRect({screen.x, H - 60, screen.w * Clamp01(t), 12}, Color::RGB(255, 200, 60));
-    Rect b = CloseButtonRect();
-    r.FillCircle(b.Center(), b.w / 2, Color::RGB(40, 40, 48));
-    r.DrawCircle(b.Center(), b.w / 2, Color::White(), 3);
-    r.DrawLine({b.x + 22, b.y + 22}, {b.x + b.w - 22, b.y + b.h - 22}, Color::White(), 5);
-    r.DrawLine({b.x + b.w - 22, b.y + 22}, {b.x + 22, b.y + b.h - 22}, Color::White(), 5);
 }
 
 }  // namespace ae

@@ -1,14 +1,14 @@
 #pragma once
-// The local network's rewarded video: a full-screen panel that counts down the video's seconds
-// and has a close button. Closing before the end gives no reward.
+// The local network's rewarded video: a full-screen panel above the game that counts down the
+// video's seconds and has a close button. Closing before the end gives no reward. The panel
+// catches every tap while it is up.
 #include "engine/core/world.h"
-#include "engine/device/device_modal.h"
 #include "engine/device/video_source.h"
-#include "engine/render/render_registry.h"
+#include "engine/ui/ui.h"
 
 namespace ae {
 
-class VideoPanel : public Behaviour, public Overlay {
+class VideoPanel : public Behaviour {
 public:
     static constexpr float kDepth = 1000.f;
 
@@ -19,26 +19,23 @@ public:
 
     float remaining() const { return remaining_; }
     bool watched() const { return watched_; }
-    // The close button.
+    UIButton* closeButton() const { return close_.get(); }
+    // The close button's action.
     void Close();
-    Rect CloseButtonRect() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
-    float OverlayDepth() const override { return kDepth; }
-    bool OverlayActive() const override { return isActiveAndEnabled(); }
-    void DrawOverlay(Renderer& r) override;
 
 private:
+    void Refresh();
     VideoSource::PlayEvents events_;
     float length_ = 5.f;
     float remaining_ = 5.f;
     float shown_ = 0;
     bool watched_ = false;
     bool closed_ = false;
-    bool testMode_ = false;
-    DeviceModalScope modal_;
+    Ref<UILabel> countdown_;
+    Ref<UIProgressBar> progress_;
+    Ref<UIButton> close_;
 };
 
 }  // namespace ae

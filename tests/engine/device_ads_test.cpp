@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/device_modal.h"
+#include "engine/ui/ui.h"
 #include "engine/device/video_panel.h"
-#include "engine/input/raw_input.h"
 
 using namespace ae;
 using Load = ScriptedVideoSource::LoadOutcome;
@@ -189,22 +188,22 @@ TEST_F(AdsTest, VideoPanelCountsDownAndPaysOnlyWhenWatched) {
         Step(1);
         auto* panel = VideoPanel::Current();
         ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(DeviceModal::Active());
+        // A button of the game under the panel never gets the taps meant for the panel.
+        int below = 0;
+        auto* game = ui::Canvas("GameCanvas", 10);
+        ui::Button(game->gameObject(), "Under", ui::Fill(), "", Color::White(), [&] { ++below; });
+        auto& uiModule = World::Current().Module<UIModule>();
+        EXPECT_FALSE(uiModule.Tap({640, 360}));
         Step(watchToEnd ? 5 * 60 + 2 : 2 * 60);
         EXPECT_EQ(panel->watched(), watchToEnd);
-        // The close button, pressed with the pointer.
-        Rect b = panel->CloseButtonRect();
-        RawInput::SetMousePosition(b.Center());
-        RawInput::SetMouseButton(0, true);
-        Step(1);
-        RawInput::BeginFrame();
-        RawInput::SetMouseButton(0, false);
+        // The close button, tapped.
+        EXPECT_TRUE(uiModule.Tap(panel->closeButton()->GetComponent<UIRect>()->ScreenCenter()));
         Step(2);
         EXPECT_EQ(VideoPanel::Current(), nullptr);
-        EXPECT_FALSE(DeviceModal::Active());
+        EXPECT_EQ(below, 0);
+        Destroy(game->gameObject());
         std::vector<std::string> want = {"loaded", "opening", "earned", "closed"};
         if (!watchToEnd) want = {"loaded", "opening", "closed"};
         EXPECT_EQ(log.events, want);
-        RawInput::Reset();
     }
 }

@@ -1,7 +1,7 @@
 #include "device_fixture.h"
 
 #include "engine/core/log.h"
-#include "engine/device/device_modal.h"
+#include "engine/ui/ui.h"
 #include "engine/device/dialog.h"
 #include "engine/device/log_viewer.h"
 
@@ -13,13 +13,13 @@ TEST_F(DeviceTest, DialogRunsTheChosenButtonOnce) {
         auto* d = TwoButtonDialog::Show("Title", "line\r\nline", {"OK", [&] { ++confirm; }},
                                         {"LATER", [&] { ++cancel; }});
         EXPECT_EQ(TwoButtonDialog::Current(), d);
-        EXPECT_TRUE(DeviceModal::Active());
-        d->Press(choice);
+        auto& uiModule = World::Current().Module<UIModule>();
+        EXPECT_FALSE(uiModule.Tap({5, 5}));  // outside the box: nothing
+        EXPECT_TRUE(uiModule.Tap(d->buttonWidget(choice)->GetComponent<UIRect>()->ScreenCenter()));
         d->Press(choice);
         EXPECT_EQ(confirm, choice == 0 ? 1 : 0);
         EXPECT_EQ(cancel, choice == 1 ? 1 : 0);
         EXPECT_EQ(TwoButtonDialog::Current(), nullptr);
-        EXPECT_FALSE(DeviceModal::Active());
         Step(1);
     }
 }
@@ -28,7 +28,12 @@ TEST_F(DeviceTest, NewestDialogIsOnTopAndAButtonClosesOnlyIt) {
     auto* first = TwoButtonDialog::Show("A", "", {"1", nullptr}, {"2", nullptr});
     auto* second = TwoButtonDialog::Show("B", "", {"1", nullptr}, {"2", nullptr});
     EXPECT_EQ(TwoButtonDialog::Current(), second);
-    EXPECT_GT(second->OverlayDepth(), first->OverlayDepth());
+    EXPECT_GT(second->sortingOrder(), first->sortingOrder());
+    // A tap on the shared button position reaches only the newest dialog.
+    auto& uiModule = World::Current().Module<UIModule>();
+    EXPECT_TRUE(uiModule.Tap(second->buttonWidget(1)->GetComponent<UIRect>()->ScreenCenter()));
+    EXPECT_EQ(TwoButtonDialog::Current(), first);
+    second = TwoButtonDialog::Show("C", "", {"1", nullptr}, {"2", nullptr});
     second->Press(1);
     EXPECT_EQ(TwoButtonDialog::Current(), first);
     first->Press(0);
