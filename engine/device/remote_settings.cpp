@@ -116,7 +116,7 @@ void Finish() {
         Log::Info("Remote settings: " + r.message);
     } else {
         resp.status = FetchStatus::Failure;
-        Log::Warn("Remote settings fetch failed: " + r.message);
+        Log::Info("Remote settings fetch failed: " + r.message);
     }
     s.completed.Raise(resp);
 }
