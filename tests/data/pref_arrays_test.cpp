@@ -78,6 +78,8 @@ struct CorruptCase {
     const char* error;  // empty: a valid array
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
 class CorruptArrayTest : public PrefArraysTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptArrayTest, LogsTheKeyAndReadsEmpty) {
