@@ -1,5 +1,9 @@
 #include "services/boot_scene.h"
 
+#include "data/db.h"
+#include "data/db_quest.h"
+#include "data/event_ctrl.h"
+#include "data/heroes_mng.h"
 #include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/device/app_identity.h"
@@ -9,6 +13,7 @@
 #include "services/g_boot.h"
 #include "services/scene_loading_ctrl.h"
 #include "services/services_object.h"
+#include "services/store_ctrl.h"
 
 namespace {
 using namespace ae;
@@ -48,6 +53,12 @@ bool BuildBootScene() {
     }
 
     CreateServicesObject();
+    // The singletons that live for the run.
+    GameObject::Create("Db")->AddComponent<Db>();
+    GameObject::Create("DbQuest")->AddComponent<DbQuest>();
+    GameObject::Create("HeroesMng")->AddComponent<HeroesMng>();
+    GameObject::Create("EventCtrl")->AddComponent<EventCtrl>();
+    GameObject::Create("StoreCtrl")->AddComponent<StoreCtrl>();
 
     GameObject* bootGo = GameObject::Create("GBoot");
     UICanvas* camera = ui::Canvas("BootCamera", GBoot::kShownDepth);

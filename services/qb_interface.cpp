@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "data/db_hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/app_identity.h"
@@ -28,6 +29,15 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 void QB_Interface::Awake() {
+    // The game state asks the hub about the rate prompt.
+    auto& hooks = DbHooks::Get();
+    hooks.hubNotRated = [] {
+        auto* hub = Current();
+        return hub && !hub->rated;
+    };
+    hooks.setHubRated = [] {
+        if (auto* hub = Current()) hub->rated = true;
+    };
     ae::Time::SetTargetFrameRate(60);
     devCount = 0;
     devCount2 = 0;

@@ -57,7 +57,8 @@ public:
     // The network choice: the backup network when backupAds or testAds is set.
     bool UsesBackupNetwork() const { return backupAds || testAds; }
     int numRewardTodayForTests() const { return numRewardToday; }
-    bool isRewardPlayingForTests() const { return isRewardPlaying; }
+    // A rewarded video is under way (the re-entry guard).
+    bool rewardPlaying() const { return isRewardPlaying; }
     // The texts of the two dialogs.
     std::string UpdateMessage() const;
     static std::string RateTitle();

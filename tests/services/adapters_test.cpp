@@ -149,5 +149,5 @@ TEST_F(ServicesTest, SwitchingNetworksAfterSetUpEndsWithFalse) {
     hub->Reward_Show(a.Callback());
     ASSERT_TRUE(StepUntil([&] { return !a.got.empty(); }));
     EXPECT_EQ(a.got, std::vector<bool>{false});
-    EXPECT_FALSE(hub->isRewardPlayingForTests());
+    EXPECT_FALSE(hub->rewardPlaying());
 }

@@ -56,7 +56,7 @@ TEST_F(ServicesTest, DailyCapAcrossAChangeOfDay) {
         hub->Reward_Show(a.Callback());  // over the cap: false before returning
         ASSERT_EQ(a.got.size(), 3u);
         EXPECT_FALSE(a.got[2]);
-        EXPECT_FALSE(hub->isRewardPlayingForTests());
+        EXPECT_FALSE(hub->rewardPlaying());
 
         // A run that passes midnight keeps counting against the day it started on.
         now_ = c.second;
@@ -97,7 +97,7 @@ TEST_F(ServicesTest, RewardShowCallbackOrder) {
     hub->Reward_Show([&](bool ok) {
         // The caller's callback runs first: the guard is still set and the count not yet raised.
         order.push_back(ok ? "callback:true" : "callback:false");
-        EXPECT_TRUE(hub->isRewardPlayingForTests());
+        EXPECT_TRUE(hub->rewardPlaying());
         EXPECT_EQ(hub->numRewardTodayForTests(), 0);
         hub->Reward_Show(inner.Callback());  // refused, but answered
         order.push_back("inner answered:" + std::to_string(inner.got.size()));
@@ -107,7 +107,7 @@ TEST_F(ServicesTest, RewardShowCallbackOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"callback:true", "inner answered:1"}));
     EXPECT_EQ(inner.got, std::vector<bool>{false});
     // Then the hub's own step: guard cleared, one more success counted.
-    EXPECT_FALSE(hub->isRewardPlayingForTests());
+    EXPECT_FALSE(hub->rewardPlaying());
     EXPECT_EQ(hub->numRewardTodayForTests(), 1);
     EXPECT_EQ(primary_->playCount, 1);
 }
@@ -146,7 +146,7 @@ TEST_F(ServicesTest, FailedVideosCountNothing) {
         ASSERT_TRUE(StepUntil([&] { return !a.got.empty(); })) << c.name;
         EXPECT_EQ(a.got, std::vector<bool>{c.want}) << c.name;
         EXPECT_EQ(hub->numRewardTodayForTests(), c.want ? 1 : 0) << c.name;
-        EXPECT_FALSE(hub->isRewardPlayingForTests()) << c.name;
+        EXPECT_FALSE(hub->rewardPlaying()) << c.name;
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(ServicesTest, BareHubAnswersFalseWithoutAdapters) {
     Answers a;
     hub->Reward_Show(a.Callback());
     EXPECT_EQ(a.got, std::vector<bool>{false});
-    EXPECT_FALSE(hub->isRewardPlayingForTests());
+    EXPECT_FALSE(hub->rewardPlaying());
     Seconds(1.2f);  // the advertising set-up and the update check find nothing to do
     EXPECT_EQ(ae::TwoButtonDialog::Current(), nullptr);
 }

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/db_hooks.h"
+#include "data/heroes_unlock_data.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/device/ad_networks.h"
@@ -49,6 +51,8 @@ protected:
         ae::RemoteSettings::ResetForTests();
         ae::Notifications::ResetForTests();
         ae::AdNetworks::Reset();
+        HeroesUnlockData::RestoreShippedRows();
+        DbHooks::Get() = DbHooks{};
         ae::Clock::SetNowOverride(nullptr);
         ae::Clock::SetSteadyOverride(nullptr);
         ae::Links::SetOpener(nullptr);
