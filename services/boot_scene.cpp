@@ -45,12 +45,9 @@ GameObject* BuildLoadingView(GameObject* parent, UIProgressBar*& progressor, UIP
 }  // namespace
 
 bool BuildBootScene() {
-    static bool openedFromChecked = false;
-    if (!openedFromChecked) {
-        openedFromChecked = true;
-        const std::string& ch = AppOptions::Get().openedFrom;
-        if (!ch.empty()) Notifications::SetOpenedFrom(ch);
-    }
+    // Started from a notification (--opened-from): known before the notifier is created.
+    const std::string& ch = AppOptions::Get().openedFrom;
+    if (!ch.empty() && !Notifications::OpenedFrom()) Notifications::SetOpenedFrom(ch);
 
     CreateServicesObject();
     // The singletons that live for the run.

@@ -1,5 +1,6 @@
 #include "services_fixture.h"
 
+#include "engine/core/app_options.h"
 #include "engine/ui/ui.h"
 #include "services/boot_scene.h"
 #include "services/g_boot.h"
@@ -113,4 +114,16 @@ TEST_F(BootTest, ViewStaysUpWhenASwitchFollowsRightAfterALoad) {
     Seconds(0.5f);
     EXPECT_TRUE(ViewUp());
     EXPECT_EQ(boot->mainCamera->depth, GBoot::kShownDepth);
+}
+
+TEST_F(ServicesTest, OpenedFromOptionReachesTheHub) {
+    for (const char* ch : {"C5", "C3"}) {
+        Restart();
+        ae::AppOptions::Get().openedFrom = ch;
+        world_->RegisterScene(0, "Boot", BuildBootScene);
+        world_->LoadScene(0);
+        ae::AppOptions::Get().openedFrom.clear();
+        ASSERT_NE(QB_Interface::Current(), nullptr);
+        EXPECT_EQ(QB_Interface::Current()->first_page_id, std::string(ch) == "C5" ? 1 : 0) << ch;
+    }
 }
