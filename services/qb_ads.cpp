@@ -117,7 +117,11 @@ void QB_Ads::RetryLater() {
     ae::Log::Info(ae::Str("Next rewarded video request in ", nextRetry_, " s"));
     ae::Ref<QB_Ads> self(this);
     retry_ = StartCoroutine(AfterRealtime(nextRetry_, [self] {
-        if (self && !self->hasVideo()) self->Reward_Request();
+        if (!self || self->hasVideo()) return;
+        if (ae::AdNetworks::Primary().initialised())
+            self->Reward_Request();
+        else
+            self->Init();  // the set-up failed: try it again
     }));
 }
 

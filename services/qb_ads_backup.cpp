@@ -89,6 +89,7 @@ void QB_Ads_Backup::OnInitializationComplete() {
 
 void QB_Ads_Backup::OnInitializationFailed(ae::BackupInitError error, const std::string& message) {
     ae::Log::Warn(ae::Str("Backup ad network initialisation failed: ", ae::ToText(error), " - ", message));
+    RetryLater();
 }
 
 void QB_Ads_Backup::OnAdLoaded(const std::string& placement) {
@@ -137,7 +138,11 @@ void QB_Ads_Backup::RetryLater() {
     ae::Log::Info(ae::Str("Next backup video load in ", nextRetry_, " s"));
     ae::Ref<QB_Ads_Backup> self(this);
     retry_ = StartCoroutine(AfterRealtime(nextRetry_, [self] {
-        if (self && !ae::AdNetworks::Backup().IsReady(RewardPlasceId)) self->LoadReward();
+        if (!self || ae::AdNetworks::Backup().IsReady(RewardPlasceId)) return;
+        if (ae::AdNetworks::Backup().initialised())
+            self->LoadReward();
+        else
+            self->Init();  // the set-up failed: try it again
     }));
 }
 

@@ -151,3 +151,27 @@ TEST_F(ServicesTest, SwitchingNetworksAfterSetUpEndsWithFalse) {
     EXPECT_EQ(a.got, std::vector<bool>{false});
     EXPECT_FALSE(hub->rewardPlaying());
 }
+
+TEST_F(ServicesTest, FailedSetUpIsTriedAgain) {
+    struct Case {
+        const char* name;
+        bool backup;
+    } cases[] = {{"primary", false}, {"backup", true}};
+    for (auto& c : cases) {
+        Restart();
+        auto* src = c.backup ? backup_ : primary_;
+        src->initOk = false;
+        auto s = CreateServicesObject();
+        s.object->GetComponent<QB_Remote>()->backupAds = c.backup;
+        Seconds(0.5f);
+        EXPECT_EQ(src->initCount, 1) << c.name;
+        src->initOk = true;
+        Seconds(5.5f);
+        EXPECT_EQ(src->initCount, 2) << c.name;
+        ASSERT_TRUE(StepUntil([&] { return s.hub->RewardLoaded; })) << c.name;
+        Answers a;
+        s.hub->Reward_Show(a.Callback());
+        ASSERT_TRUE(StepUntil([&] { return !a.got.empty(); })) << c.name;
+        EXPECT_TRUE(a.got[0]) << c.name;
+    }
+}
