@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace ae {
 namespace {
 std::string g_root;
+std::string g_generatedRoot;
 std::map<std::string, std::shared_ptr<const Json>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Json>> c;
     return c;
@@ -33,7 +34,25 @@ std::string FindRoot() {
     return "assets";
 #endif
 }
+std::string FindGeneratedRoot() {
+    if (const char* e = std::getenv("AURA_GENERATED_ASSETS"); e && *e) return e;
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "assets" / "sounds", ec))
+        return (exe.parent_path() / "assets").string();
+#ifdef AURA_GENERATED_ASSETS
+    if (fs::is_directory(AURA_GENERATED_ASSETS, ec)) return AURA_GENERATED_ASSETS;
+#endif
+    return Assets::Root();
+}
 }  // namespace
+
+const std::string& Assets::GeneratedRoot() {
+    if (g_generatedRoot.empty()) g_generatedRoot = FindGeneratedRoot();
+    return g_generatedRoot;
+}
+
+void Assets::SetGeneratedRoot(const std::string& dir) { g_generatedRoot = dir; }
 
 const std::string& Assets::Root() {
     if (g_root.empty()) g_root = FindRoot();

@@ -16,6 +16,10 @@ public:
     // else the source tree's.
     static const std::string& Root();
     static void SetRoot(const std::string& dir);
+    // Files the build generates (sound clips): AURA_GENERATED_ASSETS, else "assets" beside the
+    // program, else the build tree's; Root() when none of these exists.
+    static const std::string& GeneratedRoot();
+    static void SetGeneratedRoot(const std::string& dir);
     // Full path of an asset; ".json" is added to a path without an extension by LoadJson.
     static std::string FullPath(const std::string& path);
     static bool Exists(const std::string& path);

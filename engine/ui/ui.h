@@ -1,7 +1,7 @@
 #pragma once
 // The UI kit in one include, with helpers to find nodes by path and to build widgets tersely:
 //
-//   auto* root = ui::Canvas("MenuCanvas");
+//   GameObject* root = ui::Canvas("MenuCanvas")->gameObject();
 //   ui::Panel(root, "Panel", ui::Center(0, 0, 600, 400), Color::RGB(20, 24, 40));
 //   ui::Button(ui::Find(root, "Panel"), "BtnPlay", ui::Center(0, -120, 240, 64), "Play", color, [] {...});
 //   ui::Find<UIButton>(root, "Panel/BtnPlay")->Click();

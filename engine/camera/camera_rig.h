@@ -1,0 +1,64 @@
+#pragma once
+// A rig that moves a camera to follow targets, inside numeric bounds.
+#include <vector>
+
+#include "engine/camera/camera.h"
+
+namespace ae {
+
+struct CameraTarget {
+    Ref<GameObject> target;
+    float horizontalInfluence = 1.f;
+    float verticalInfluence = 1.f;
+    Vec2 offset{0, 0};
+};
+
+// Limits of the view's edges in world units; each side can be on or off.
+struct NumericBounds {
+    bool enabled = false;
+    bool useLeft = true, useRight = true, useTop = true, useBottom = true;
+    float left = -10.f, right = 10.f, top = 10.f, bottom = -10.f;
+};
+
+class CameraRig : public Behaviour {
+public:
+    // The camera moved; empty takes the Camera on this object when the rig wakes.
+    Ref<Camera> camera;
+    Vec2 offset{0, 0};
+    bool followHorizontal = true;
+    bool followVertical = true;
+    NumericBounds bounds;
+
+    // The view centres on the influence-weighted mean of the targets, per axis. Adding or
+    // removing a target with a duration glides from the current view to the new centre.
+    void AddCameraTarget(Transform* target, float horizontalInfluence = 1.f, float verticalInfluence = 1.f,
+                         float duration = 0.f, Vec2 targetOffset = {0, 0});
+    void RemoveCameraTarget(Transform* target, float duration = 0.f);
+    void RemoveAllCameraTargets(float duration = 0.f);
+    bool HasCameraTarget(const Transform* target) const;
+    const std::vector<CameraTarget>& targets() const { return targets_; }
+    bool transitioning() const { return blend_ < 1.f; }
+
+    // Where the targets put the view centre now (current position on an axis without weight).
+    Vec2 FocusPoint() const;
+    // The centre moved inside the bounds for the camera's current size.
+    Vec2 ApplyBounds(Vec2 centre) const;
+    // One camera-phase update.
+    void Step(float dt);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Transform* Moved() const;
+    void BeginTransition(float duration);
+    void Prune();
+
+    std::vector<CameraTarget> targets_;
+    Vec2 from_{0, 0};
+    float blend_ = 1.f;
+    float blendTime_ = 0.f;
+};
+
+}  // namespace ae

@@ -1,0 +1,74 @@
+// The program's command line.
+#include <gtest/gtest.h>
+
+#include "engine/core/app_options.h"
+
+namespace {
+
+using ae::AppOptions;
+
+TEST(AppOptions, ParsesEveryOption) {
+    AppOptions o;
+    std::string err;
+    ASSERT_TRUE(ae::ParseAppOptions({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--data-dir",
+                                     "/tmp/x", "--scene=2", "--fixed-dt", "0.0166667", "--screenshot", "a.png",
+                                     "--opened-from", "C3"},
+                                    o, err))
+        << err;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_TRUE(o.seedSet);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.scene, 2);
+    EXPECT_FLOAT_EQ(o.fixedDt, 0.0166667f);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.openedFrom, "C3");
+    EXPECT_FALSE(o.help);
+
+    AppOptions d;
+    ASSERT_TRUE(ae::ParseAppOptions({}, d, err));
+    EXPECT_FALSE(d.headless);
+    EXPECT_EQ(d.frames, -1);
+    EXPECT_FALSE(d.seedSet);
+    EXPECT_EQ(d.scene, 0);
+    EXPECT_EQ(d.fixedDt, 0.f);
+}
+
+TEST(AppOptions, RejectsBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12abc"},
+        {"--frames", "99999999999"},
+        {"--seed", "-5"},
+        {"--seed", "x"},
+        {"--scene", "-1"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "-0.1"},
+        {"--fixed-dt", "2"},
+        {"--fixed-dt", "nan"},
+        {"--data-dir", ""},
+        {"--screenshot", ""},
+        {"--opened-from", ""},
+        {"--headless=yes"},
+        {"--bogus"},
+        {"play"},
+    };
+    for (const auto& args : bad) {
+        AppOptions o;
+        std::string err;
+        EXPECT_FALSE(ae::ParseAppOptions(args, o, err)) << args[0];
+        EXPECT_FALSE(err.empty()) << args[0];
+    }
+}
+
+TEST(AppOptions, HelpIsAFlag) {
+    AppOptions o;
+    std::string err;
+    ASSERT_TRUE(ae::ParseAppOptions({"--help"}, o, err));
+    EXPECT_TRUE(o.help);
+    EXPECT_NE(ae::AppOptionsUsage("auraduel").find("--screenshot FILE"), std::string::npos);
+}
+
+}  // namespace

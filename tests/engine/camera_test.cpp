@@ -1,0 +1,250 @@
+#include "engine/camera/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/camera_shake.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+using namespace ae;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// Writes down what is drawn, in order.
+class RecordingRenderer : public Renderer {
+public:
+    std::vector<std::string> calls;
+    bool headless() const override { return true; }
+    void BeginFrame(Color) override { calls.push_back("begin"); }
+    void EndFrame() override { calls.push_back("end"); }
+    void FillRect(const Rect& r, Color) override { calls.push_back("fill " + std::to_string(int(r.w))); }
+    void DrawRect(const Rect&, Color, float) override {}
+    void FillCircle(Vec2 c, float, Color) override { calls.push_back("circle " + std::to_string(int(c.x))); }
+    void DrawCircle(Vec2, float, Color, float) override {}
+    void DrawLine(Vec2, Vec2, Color, float) override {}
+    void FillPolygon(const std::vector<Vec2>&, Color) override {}
+    void FillTriangles(const std::vector<Vec2>&, const std::vector<Color>&) override {}
+    void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override {}
+    Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    Vec2 WindowToVirtual(Vec2 p) const override { return p; }
+    Vec2 WindowSize() const override { return {1280, 720}; }
+};
+
+// A dot that reports where each camera puts it.
+class Dot : public Drawable {
+public:
+    void Draw(Renderer& r, const CameraView& v) override { r.FillCircle(v.WorldToScreen(transform()->position()), 1, {}); }
+};
+
+class CameraTest : public ::testing::Test {
+protected:
+    Camera* MakeCamera(const std::string& name, float size, float depth) {
+        auto* go = GameObject::Create(name);
+        auto* c = go->AddComponent<Camera>();
+        c->orthographicSize = size;
+        c->depth = depth;
+        return c;
+    }
+    GameObject* Target(Vec2 p) {
+        auto* go = GameObject::Create("target");
+        go->transform()->SetPosition(p);
+        return go;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    World world;
+};
+
+TEST_F(CameraTest, ViewMapsWorldAndScreenBothWays) {
+    Camera* cam = MakeCamera("main", 10, 0);
+    cam->transform()->SetPosition({4, 2});
+    CameraView v = cam->View();
+    EXPECT_FLOAT_EQ(v.PixelsPerUnit(), 36.f);  // 720 px over 20 units
+    EXPECT_EQ(cam->WorldToScreen({4, 2}), (Vec2{640, 360}));
+    EXPECT_EQ(cam->WorldToScreen({5, 3}), (Vec2{676, 324}));  // y grows upward in the world
+    Vec2 back = cam->ScreenToWorld({100, 700});
+    EXPECT_NEAR(cam->WorldToScreen(back).x, 100, 1e-3f);
+    EXPECT_NEAR(cam->WorldToScreen(back).y, 700, 1e-3f);
+    EXPECT_NEAR(cam->aspect(), 16.f / 9.f, 1e-5f);
+}
+
+TEST_F(CameraTest, DepthOrdersPassesAndOnlyTheWorldCameraClears) {
+    Camera* main = MakeCamera("main", 5, 0);
+    Camera* controls = MakeCamera("controls", 5, 10);
+    controls->clearFlags = CameraClearFlags::DepthOnly;
+    controls->cullingMask = Layers::Bit(Layers::kUI);
+    controls->transform()->SetPosition({100, 0});
+    main->cullingMask = Layers::kAllMask & ~Layers::Bit(Layers::kUI);
+    auto* arena = Target({0, 0});
+    arena->AddComponent<Dot>();
+    auto* button = Target({100 + 1, 0});
+    button->layer = Layers::kUI;
+    button->AddComponent<Dot>();
+
+    RecordingRenderer r;
+    world.Module<RenderRegistry>().Render(r, Camera::ClearColor());
+    // The world camera clears its viewport, draws the arena dot; the controls draw the button on top.
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "fill 1280", "circle 640", "circle 712", "end"}));
+    EXPECT_EQ(Camera::Main(), main);
+    EXPECT_EQ(Camera::ForLayer(Layers::kUI), controls);
+    EXPECT_EQ(Camera::ForLayer(Layers::kDefault), main);
+
+    // A close-up camera brought over the main one clears and draws the arena again.
+    Camera* closeUp = MakeCamera("closeUp", 10, 5);
+    closeUp->cullingMask = main->cullingMask;
+    r.calls.clear();
+    world.Module<RenderRegistry>().Render(r);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "fill 1280", "circle 640", "fill 1280", "circle 640",
+                                                 "circle 712", "end"}));
+}
+
+TEST_F(CameraTest, RigFollowsTargetsByInfluence) {
+    Camera* cam = MakeCamera("main", 5, 0);
+    auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+    auto* a = Target({-4, 0});
+    auto* b = Target({8, 6});
+    rig->AddCameraTarget(a->transform());
+    rig->AddCameraTarget(b->transform(), 1, 0);  // counts only horizontally
+    Frames(1);
+    EXPECT_EQ(cam->transform()->position(), (Vec2{2, 0}));
+    b->transform()->SetPosition({12, 6});
+    Frames(1);
+    EXPECT_EQ(cam->transform()->position(), (Vec2{4, 0}));
+
+    // A destroyed target (a replaced fighter) drops out without harm.
+    DestroyImmediate(a);
+    Frames(1);
+    EXPECT_EQ(rig->targets().size(), 1u);
+    EXPECT_FLOAT_EQ(cam->transform()->position().x, 12);
+    EXPECT_FLOAT_EQ(cam->transform()->position().y, 0);  // no vertical weight left: y stays
+
+    rig->RemoveCameraTarget(b->transform());
+    b->transform()->SetPosition({50, 50});
+    Frames(1);
+    EXPECT_FLOAT_EQ(cam->transform()->position().x, 12);
+    EXPECT_FALSE(rig->HasCameraTarget(b->transform()));
+}
+
+TEST_F(CameraTest, TargetChangeWithDurationGlides) {
+    Camera* cam = MakeCamera("main", 5, 0);
+    auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+    auto* a = Target({0, 0});
+    auto* b = Target({10, 0});
+    rig->AddCameraTarget(a->transform());
+    Frames(1);
+    rig->RemoveCameraTarget(a->transform(), 1.f);
+    rig->AddCameraTarget(b->transform(), 1, 1, 1.f);
+    EXPECT_TRUE(rig->transitioning());
+    Frames(30);
+    EXPECT_NEAR(cam->transform()->position().x, 5, 0.2f);  // half way, eased
+    Frames(31);
+    EXPECT_FALSE(rig->transitioning());
+    EXPECT_FLOAT_EQ(cam->transform()->position().x, 10);
+}
+
+TEST_F(CameraTest, BoundsKeepTheViewInside) {
+    Camera* cam = MakeCamera("main", 5, 0);  // a view of 17.78 x 10 units
+    auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+    auto* t = Target({0, 0});
+    rig->AddCameraTarget(t->transform());
+    rig->bounds = {true, true, true, true, true, -20, 20, 8, -8};
+    struct Case {
+        Vec2 target;
+        Vec2 expect;
+    } cases[] = {
+        {{0, 0}, {0, 0}},
+        {{-30, 0}, {-20 + 5 * 16.f / 9.f, 0}},
+        {{30, 20}, {20 - 5 * 16.f / 9.f, 3}},
+        {{0, -20}, {0, -3}},
+    };
+    for (auto& c : cases) {
+        t->transform()->SetPosition(c.target);
+        Frames(1);
+        EXPECT_NEAR(cam->transform()->position().x, c.expect.x, 1e-4f);
+        EXPECT_NEAR(cam->transform()->position().y, c.expect.y, 1e-4f);
+    }
+    rig->bounds.useTop = false;  // one side off
+    t->transform()->SetPosition({0, 20});
+    Frames(1);
+    EXPECT_FLOAT_EQ(cam->transform()->position().y, 20);
+    rig->bounds = {true, true, true, true, true, -2, 2, 1, -1};  // narrower than the view: centred
+    Frames(1);
+    EXPECT_EQ(cam->transform()->position(), Vec2{});
+    rig->bounds.enabled = false;
+    Frames(1);
+    EXPECT_EQ(cam->transform()->position(), (Vec2{0, 20}));
+}
+
+TEST_F(CameraTest, ShakePresetsOffsetTheViewThenSettle) {
+    Camera* cam = MakeCamera("main", 5, 0);
+    auto* shake = cam->gameObject()->AddComponent<CameraShake>();
+    for (const char* n : {"AttackHit", "SkillHit", "Transform", "Skill3Buff", "OrbLaunch"})
+        EXPECT_EQ(shake->presets.count(n), 1u) << n;
+
+    EXPECT_TRUE(shake->Shake("AttackHit"));
+    float largest = 0;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        largest = std::max(largest, cam->shakeOffset.Length());
+        EXPECT_LE(std::fabs(cam->shakeOffset.x), shake->presets["AttackHit"].strength.x);
+    }
+    EXPECT_GT(largest, 0.05f);
+    EXPECT_EQ(cam->transform()->position(), Vec2{});  // only the view moves
+    EXPECT_EQ(cam->View().center, cam->shakeOffset);
+    Frames(12);
+    EXPECT_FALSE(shake->isShaking());
+    EXPECT_EQ(cam->shakeOffset, Vec2{});
+}
+
+TEST_F(CameraTest, UnknownShakePresetIsLoggedAndScenePresetsPlay) {
+    Camera* cam = MakeCamera("main", 5, 0);
+    auto* shake = cam->gameObject()->AddComponent<CameraShake>();
+    auto warns = Log::Count(LogLevel::Warn);
+    EXPECT_FALSE(shake->Shake("NoSuchShake"));
+    EXPECT_GT(Log::Count(LogLevel::Warn), warns);
+    Frames(1);
+    EXPECT_FALSE(shake->isShaking());
+    EXPECT_EQ(cam->shakeOffset, Vec2{});
+
+    shake->presets["Quake"] = {{2, 0}, 0.5f, 10};
+    EXPECT_TRUE(shake->Shake("Quake"));
+    Frames(3);
+    EXPECT_NE(cam->shakeOffset.x, 0);
+    EXPECT_EQ(cam->shakeOffset.y, 0);
+}
+
+TEST_F(CameraTest, ShakeIsTheSameInEveryRunAndWorksWithARig) {
+    auto run = [] {
+        World w;
+        auto* go = GameObject::Create("main");
+        go->AddComponent<Camera>();
+        auto* rig = go->AddComponent<CameraRig>();
+        auto* t = GameObject::Create("t");
+        t->transform()->SetPosition({3, 1});
+        rig->AddCameraTarget(t->transform());
+        auto* shake = go->AddComponent<CameraShake>();
+        shake->Shake("SkillHit");
+        std::vector<Vec2> views;
+        for (int i = 0; i < 10; ++i) {
+            w.Step(kFrame);
+            views.push_back(go->GetComponent<Camera>()->View().center);
+        }
+        EXPECT_EQ(go->transform()->position(), (Vec2{3, 1}));
+        return views;
+    };
+    auto first = run();
+    EXPECT_EQ(first, run());
+    EXPECT_NE(first[0], (Vec2{3, 1}));
+}
+
+}  // namespace

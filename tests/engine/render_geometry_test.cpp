@@ -1,0 +1,95 @@
+// Triangulation, rounded outlines and the letterbox.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/geometry.h"
+
+namespace {
+
+using namespace ae;
+
+float TriangleArea(const std::vector<Vec2>& p, const std::vector<int>& idx) {
+    float total = 0;
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+        total += std::fabs(PolygonArea({p[static_cast<std::size_t>(idx[i])], p[static_cast<std::size_t>(idx[i + 1])],
+                                        p[static_cast<std::size_t>(idx[i + 2])]}));
+    return total;
+}
+
+struct PolyCase {
+    const char* name;
+    std::vector<Vec2> points;
+    std::size_t triangles;
+};
+
+TEST(RenderGeometry, TriangulationCoversThePolygon) {
+    const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    std::vector<Vec2> reversed(square.rbegin(), square.rend());
+    const PolyCase cases[] = {
+        {"square", square, 2},
+        {"square, other winding", reversed, 2},
+        {"L shape (concave)", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, 4},
+        {"arrow (concave)", {{0, 0}, {10, 5}, {20, 0}, {10, 20}}, 2},
+        {"with a straight-through point", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, 3},
+        {"with a repeated point", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}, 2},
+    };
+    for (const auto& c : cases) {
+        auto idx = Triangulate(c.points);
+        EXPECT_EQ(idx.size(), c.triangles * 3) << c.name;
+        EXPECT_NEAR(TriangleArea(c.points, idx), std::fabs(PolygonArea(c.points)), 1e-3f) << c.name;
+    }
+    EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}}).empty());
+    EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}, {2, 2}}).empty()) << "a flat outline has no area";
+}
+
+TEST(RenderGeometry, ConvexTest) {
+    EXPECT_TRUE(IsConvex({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_FALSE(IsConvex({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}));
+    EXPECT_FALSE(IsConvex({{0, 0}, {1, 1}}));
+}
+
+TEST(RenderGeometry, RoundedRectStaysInsideAndClampsItsRadius) {
+    const Rect r{10, 20, 100, 40};
+    for (float radius : {0.f, 8.f, 20.f, 500.f}) {
+        auto pts = RoundedRectPoints(r, radius, 6);
+        EXPECT_EQ(pts.size(), radius > 0 ? 28u : 4u) << radius;
+        for (Vec2 p : pts) {
+            EXPECT_GE(p.x, r.x - 1e-3f);
+            EXPECT_LE(p.x, r.x + r.w + 1e-3f);
+            EXPECT_GE(p.y, r.y - 1e-3f);
+            EXPECT_LE(p.y, r.y + r.h + 1e-3f);
+        }
+        float expected = r.w * r.h - (4 - kPi) * std::pow(std::min(radius, 20.f), 2.f);
+        EXPECT_NEAR(std::fabs(PolygonArea(pts)), expected, expected * 0.01f) << radius;
+    }
+}
+
+struct BoxCase {
+    float ww, wh;
+    Rect expected;
+};
+
+TEST(RenderGeometry, LetterboxKeepsSixteenByNine) {
+    const BoxCase cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},
+        {1920, 1080, {0, 0, 1920, 1080}},
+        {1000, 1000, {0, 218, 1000, 562.5f}},   // bars top and bottom
+        {2000, 720, {360, 0, 1280, 720}},       // bars left and right
+        {640, 480, {0, 60, 640, 360}},
+        {0, 720, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Rect b = LetterboxRect(c.ww, c.wh, 1280, 720);
+        EXPECT_EQ(b, c.expected) << c.ww << "x" << c.wh;
+    }
+    // A click in the window lands on the same virtual point whatever the window's size.
+    Rect box = LetterboxRect(2000, 720, 1280, 720);
+    EXPECT_EQ(WindowToVirtualPoint({360, 0}, box, 1280, 720), (Vec2{0, 0}));
+    EXPECT_EQ(WindowToVirtualPoint({1000, 360}, box, 1280, 720), (Vec2{640, 360}));
+    box = LetterboxRect(640, 480, 1280, 720);
+    EXPECT_EQ(WindowToVirtualPoint({320, 240}, box, 1280, 720), (Vec2{640, 360}));
+    EXPECT_EQ(WindowToVirtualPoint({5, 5}, Rect{}, 1280, 720), (Vec2{0, 0}));
+}
+
+}  // namespace
