@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "services/boot_scene.h"
 
 namespace {
 
@@ -17,23 +18,6 @@ class QuitOnEscape : public Behaviour {
 public:
     void OnEnable() override { AppOptions::Get().escapeQuits = true; }
     void OnDisable() override { AppOptions::Get().escapeQuits = false; }
-};
-
-// Fills the loading bar over two seconds of real time.
-class BootLoading : public Behaviour {
-public:
-    Ref<UIProgressBar> bar;
-    Ref<UILabel> percent;
-    float seconds = 2.f;
-    void Update() override {
-        elapsed_ += Time::unscaledDeltaTime();
-        float v = std::min(1.f, elapsed_ / seconds);
-        if (bar) bar->value = v;
-        if (percent) percent->text = fmt::Number(static_cast<std::int64_t>(v * 100.f + 0.5f), "0") + "%";
-    }
-
-private:
-    float elapsed_ = 0;
 };
 
 void Backdrop(Renderer& r, const Rect& rc, Color) {
@@ -56,8 +40,9 @@ void Backdrop(Renderer& r, const Rect& rc, Color) {
     r.FillTriangles(pts, cols);
 }
 
-bool BuildBoot() {
-    UICanvas* canvas = ui::Canvas("BootCanvas");
+// Until the menu exists, build index 1 is a plain scene with the game's title.
+bool BuildTitle() {
+    UICanvas* canvas = ui::Canvas("TitleCanvas");
     GameObject* root = canvas->gameObject();
     root->AddComponent<QuitOnEscape>();
     ui::Panel(root, "Background", ui::Fill(), Color::White())->customDraw = Backdrop;
@@ -69,27 +54,16 @@ bool BuildBoot() {
     ui::Panel(root, "Rule", ui::Center(0, -6, 420, 3), Color::RGB(110, 190, 255, 180));
     ui::Label(root, "Subtitle", ui::Center(0, -40, 1000, 40), "One-on-one fighting", 28, Color::RGB(170, 186, 220));
 
-    GameObject* loading = ui::Node(root, "Loading", ui::Center(0, -200, 600, 60));
-    ui::Label(loading, "Caption", ui::Anchor({0, 1}, {0, 0}, {300, 28}), "Loading...", 20, Color::RGB(170, 186, 220),
-              TextAlign::Left);
-    UILabel* pct = ui::Label(loading, "Percent", ui::Anchor({1, 1}, {0, 0}, {120, 28}), "0%", 20,
-                             Color::RGB(170, 186, 220), TextAlign::Right);
-    UIProgressBar* bar = ui::ProgressBar(loading, "Bar", ui::Anchor({0.5f, 0}, {0, 8}, {600, 20}),
-                                         Color::RGB(90, 200, 255), Color::RGB(255, 255, 255, 24), 10);
-    bar->padding = 3;
-
     ui::Label(root, "Hint", ui::Anchor({0, 0}, {24, 16}, {400, 24}), "Esc quits", 16, Color::RGB(110, 120, 150),
               TextAlign::Left);
     ui::Label(root, "Version", ui::Anchor({1, 0}, {-24, 16}, {200, 24}), std::string("v") + AURA_VERSION, 16,
               Color::RGB(110, 120, 150), TextAlign::Right);
-
-    root->AddComponentInit<BootLoading>([&](BootLoading& b) {
-        b.bar = bar;
-        b.percent = pct;
-    });
     return true;
 }
 
 }  // namespace
 
-void RegisterGameScenes(World& world) { world.RegisterScene(0, "Boot", BuildBoot); }
+void RegisterGameScenes(World& world) {
+    world.RegisterScene(0, "Boot", BuildBootScene);
+    world.RegisterScene(1, "Menu", BuildTitle);
+}

@@ -8,6 +8,7 @@
 
 #include "app/game_scenes.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/camera/camera.h"
 #include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -79,7 +80,7 @@ int Run(const ae::AppOptions& o) {
             }
             last = frameStart;
             world.Step(dt);
-            world.Module<ae::RenderRegistry>().Render(*renderer);
+            world.Module<ae::RenderRegistry>().Render(*renderer, ae::Camera::ClearColor());
             drawn = true;
             if (ae::RawInput::quitRequested()) break;
 

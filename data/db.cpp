@@ -38,6 +38,17 @@ int ClampSaved(const char* key, int v, int lo, int hi) {
     return c;
 }
 
+// The same for every entry of a saved array, logged once for the key.
+void ClampEntries(const char* key, std::vector<int>& v, int lo, int hi) {
+    int bad = 0;
+    for (int& e : v)
+        if (e < lo || e > hi) {
+            e = std::clamp(e, lo, hi);
+            ++bad;
+        }
+    if (bad) ae::Log::Warn(ae::Str("Db: saved ", key, " has ", bad, " entries out of range ", lo, "-", hi, ", clamped"));
+}
+
 template <class T>
 void PadSaved(const char* key, std::vector<T>& v, std::size_t n, T fill) {
     if (v.size() >= n) return;
@@ -170,7 +181,7 @@ void Db::LoadDb() {
         progress = std::move(full);
         PrefArrays::SetIntArray("unlockProgress", progress);
     }
-    for (int& v : progress) v = ClampSaved("unlockProgress", v, 0, INT_MAX);
+    ClampEntries("unlockProgress", progress, 0, INT_MAX);
     p.heroProgress = progress;
     p.SetUnlockInfo(p.heroLocks, p.heroProgress);
 
@@ -181,7 +192,7 @@ void Db::LoadDb() {
         ClampSaved("currentStoryState", s.GetInt("currentStoryState", 0), 0, StoryLvlsData::MAX_STORY_STATE - 1);
     p.storyLevels = PrefArrays::GetIntArray("storyLevels");
     PadSaved("storyLevels", p.storyLevels, EntityPlayer::kStoryLevels, 0);
-    for (int& stars : p.storyLevels) stars = ClampSaved("storyLevels", stars, 0, 3);
+    ClampEntries("storyLevels", p.storyLevels, 0, 3);
     storyLevels = p.storyLevels;
 
     p.tournamentHero = s.GetInt("tournamentHero", 0);
@@ -194,8 +205,13 @@ void Db::LoadDb() {
     p.inTournament = GetBool("inTournament");
     p.tournamentHeroIds = PrefArrays::GetIntArray("tournamentHeroIds");
     PadSaved("tournamentHeroIds", p.tournamentHeroIds, EntityPlayer::kTournamentSlots, 0);
+    int unknown = 0;
     for (int& id : p.tournamentHeroIds)
-        if (!ValidHeroId(id)) id = ClampSaved("tournamentHeroIds", id, 0, 0);
+        if (!ValidHeroId(id)) {
+            id = 0;
+            ++unknown;
+        }
+    if (unknown) ae::Log::Warn(ae::Str("Db: saved tournamentHeroIds has ", unknown, " unknown heroes, using hero 0"));
     p.tournamentHeroResults = PrefArrays::GetIntArray("tournamentHeroResults");
     PadSaved("tournamentHeroResults", p.tournamentHeroResults, EntityPlayer::kTournamentSlots, 0);
     p.tournamentState = ClampSaved("tournamentState", s.GetInt("tournamentState", 0), 0,
@@ -623,7 +639,8 @@ EntityReward Db::GetBattleReward(int stars) const {
         }
         int R = StoryLvlsData::GetLevelReward(state, level);
         int t = R / 3;
-        int before = p->storyLevels[static_cast<std::size_t>(state * StoryLvlsData::kLevelsPerState + level)];
+        auto at = static_cast<std::size_t>(state * StoryLvlsData::kLevelsPerState + level);
+        int before = at < p->storyLevels.size() ? p->storyLevels[at] : 0;
         if (before <= 0)
             reward.coin = stars >= 3 ? R : stars == 2 ? 2 * t : t;
         else if (before == 1)

@@ -81,6 +81,7 @@ const AnimationData* AnimationState::Find(const std::string& name, int track) co
 TrackEntryPtr AnimationState::NewEntry(int track, const AnimationData* a, bool loop) {
     auto e = std::make_shared<TrackEntry>();
     e->animation_ = a;
+    e->data_ = data_;
     e->track_ = track;
     e->loop = loop;
     e->mixDuration = defaultMix;
@@ -174,6 +175,8 @@ void AnimationState::Queue(NoticeKind k, const TrackEntryPtr& e, const EventKey*
 
 void AnimationState::Drain() {
     if (draining_) return;
+    // A handler may drop the last owner of this state (a graphic rebuilt from new data).
+    auto self = weak_from_this().lock();
     draining_ = true;
     // Handlers may set animations, which adds notices that are raised in this same pass.
     for (std::size_t i = 0; i < notices_.size(); ++i) {

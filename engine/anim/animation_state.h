@@ -45,6 +45,7 @@ public:
 private:
     friend class AnimationState;
     const AnimationData* animation_ = nullptr;
+    std::shared_ptr<const SkeletonData> data_;  // keeps animation_ alive with the handle
     int track_ = 0;
     double trackTime_ = 0;
     double processed_ = -1;  // track time up to which events and completes have been raised
@@ -57,7 +58,7 @@ private:
 
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
-class AnimationState {
+class AnimationState : public std::enable_shared_from_this<AnimationState> {
 public:
     static constexpr int kMaxTracks = 16;
 

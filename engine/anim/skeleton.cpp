@@ -28,15 +28,16 @@ bool DrawList::Bounds(Vec2& mn, Vec2& mx) const {
     return true;
 }
 
-void DrawList::Render(Renderer& r, const std::function<Vec2(Vec2)>& map, float sizeScale, Color tint,
-                      bool fillsOnly) const {
+namespace {
+template <class Map>
+void RenderMapped(const DrawList& dl, Renderer& r, const Map& map, float sizeScale, Color tint, bool fillsOnly) {
     thread_local std::vector<Vec2> scratch;
-    for (const Item& it : items) {
+    for (const DrawList::Item& it : dl.items) {
         Color c = Mul(it.color, tint);
         if (c.a <= 0.002f) continue;
         if (it.text >= 0) {
             if (fillsOnly) continue;
-            const Label& l = labels[static_cast<std::size_t>(it.text)];
+            const DrawList::Label& l = dl.labels[static_cast<std::size_t>(it.text)];
             float px = l.size * sizeScale;
             Vec2 p = map(l.pos);
             r.DrawText(l.text, {p.x, p.y - px * 0.5f}, px, c, TextAlign::Center, l.bold);
@@ -44,14 +45,23 @@ void DrawList::Render(Renderer& r, const std::function<Vec2(Vec2)>& map, float s
         }
         if (fillsOnly && it.outline) continue;
         scratch.resize(it.count);
-        for (std::uint32_t i = 0; i < it.count; ++i) scratch[i] = map(points[it.first + i]);
+        const Vec2* src = dl.points.data() + it.first;
+        for (std::uint32_t i = 0; i < it.count; ++i) scratch[i] = map(src[i]);
         r.FillPolygon(scratch, c);
     }
+}
+}  // namespace
+
+void DrawList::Render(Renderer& r, const std::function<Vec2(Vec2)>& map, float sizeScale, Color tint,
+                      bool fillsOnly) const {
+    RenderMapped(*this, r, map, sizeScale, tint, fillsOnly);
 }
 
 void DrawList::RenderWorld(Renderer& r, const CameraView& view, Color tint, bool fillsOnly) const {
     float ppu = view.PixelsPerUnit();
-    Render(r, [&view](Vec2 w) { return view.WorldToScreen(w); }, ppu, tint, fillsOnly);
+    float ox = view.viewport.x + view.viewport.w * 0.5f - view.center.x * ppu;
+    float oy = view.viewport.y + view.viewport.h * 0.5f + view.center.y * ppu;
+    RenderMapped(*this, r, [=](Vec2 w) { return Vec2{ox + w.x * ppu, oy - w.y * ppu}; }, ppu, tint, fillsOnly);
 }
 
 // ---- skeleton

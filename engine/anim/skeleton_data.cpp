@@ -582,7 +582,15 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& DataCache() {
     return c;
 }
 
-std::shared_ptr<const SkeletonData> LoadAt(const std::string& path, int depth) {
+std::string WithExtension(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExt ? path : path + ".json";
+}
+
+std::shared_ptr<const SkeletonData> LoadAt(const std::string& rawPath, std::vector<std::string>& chain) {
+    std::string path = WithExtension(rawPath);
     auto& cache = DataCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto json = Assets::LoadJson(path);
@@ -593,11 +601,12 @@ std::shared_ptr<const SkeletonData> LoadAt(const std::string& path, int depth) {
         // A rig reference: another skeleton with a skin and palette of its own.
         const Json& j = *json;
         std::string rig = j["rig"].is_string() ? j["rig"].get<std::string>() : "";
-        if (rig.empty() || depth > 4) {
+        chain.push_back(path);
+        if (rig.empty() || std::find(chain.begin(), chain.end(), WithExtension(rig)) != chain.end()) {
             Log::Error(Str("Skeleton file ", full, ": 'rig' must name another skeleton file"));
             return nullptr;
         }
-        auto base = LoadAt(rig, depth + 1);
+        auto base = LoadAt(rig, chain);
         if (!base) {
             Log::Error(Str("Skeleton file ", full, ": its rig '", rig, "' did not load"));
             return nullptr;
@@ -641,7 +650,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
         Log::Error("Skeleton file: no path given");
         return nullptr;
     }
-    return LoadAt(path, 0);
+    std::vector<std::string> chain;
+    return LoadAt(path, chain);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, const std::string& source,

@@ -2,6 +2,25 @@
 // Skeleton data: bones with a setup pose, slots holding drawable shapes, skins that swap shapes
 // and colours, and named animations with keyframes and events. Loaded from our JSON format and
 // shared read-only between every skeleton made from it.
+//
+// The file (units are world units, y up, degrees counter-clockwise; the rig faces +x):
+//   {"name": "fighter", "defaultMix": 0.06,
+//    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 1, "y": 0, "rotation": 90,
+//               "scaleX": 1, "scaleY": 1, "length": 0.3}, ...],          parents first
+//    "slots": [{"name": "arm", "bone": "arm", "color": "#ffffff", "visible": true}, ...],  back to front
+//    "skins": {"default": {"palette": {"skin": "#f0c090"}, "shapes": {"arm": SHAPE or [SHAPE...]}},
+//              "dark": {"palette": {...}, "shapes": {...}}},     other skins override the default
+//    "animations": {"idle": {"duration": 1.2,
+//        "bones": {"arm": {"rotate": [{"time": 0, "value": 15, "curve": "ease"}, ...],
+//                          "translate": [{"time": 0, "x": 0, "y": 0}], "scale": [{"time": 0, "x": 1, "y": 1}]}},
+//        "slots": {"arm": {"color": [{"time": 0, "color": "#ffffff80"}], "visible": [{"time": 0, "value": false}]}},
+//        "events": [{"time": 0.1, "name": "impact", "data": ""}]}}}
+// SHAPE, in its slot's bone space: {"type": "circle", "x", "y", "radius", "scaleX", "scaleY"},
+// {"type": "capsule", "x", "y", "rotation", "length", "radius", "radius2"}, {"type": "box", "x", "y",
+// "width", "height", "rotation", "corner"}, {"type": "polygon", "points": [x, y, ...], "x", "y",
+// "rotation"}, {"type": "text", "text", "size", "bold", "x", "y"}; each with "fill" and optional
+// "outline" and "outlineWidth", colours "#rrggbb[aa]" or "$key" from the skin's palette.
+// Curves: linear (default), stepped, ease, easeIn, easeOut, from a key to the next.
 #include <cstdint>
 #include <map>
 #include <memory>

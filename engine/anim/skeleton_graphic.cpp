@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace ae {
 
 SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& o)
-    : Cloneable<SkeletonGraphic>(o),
+    : Cloneable<SkeletonGraphic, UIGraphic>(o),
       Overlay(),
       AnimatedComponent(),
       skeletonDataName(o.skeletonDataName),
@@ -20,8 +21,7 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& o)
       depth(o.depth),
       drawAsOverlay(o.drawAsOverlay),
       flipX(o.flipX),
-      timeScale(o.timeScale),
-      color(o.color) {}
+      timeScale(o.timeScale) {}
 
 bool SkeletonGraphic::Initialize(bool overwrite) {
     if (valid() && !overwrite) return true;
@@ -93,8 +93,12 @@ Affine SkeletonGraphic::SkeletonToScreen(const Rect& r) const {
     return {fx, 0, 0, -s, rc.x - c.x * fx, rc.y + c.y * s};
 }
 
-void SkeletonGraphic::DrawInto(Renderer& r, const Rect& target) {
-    if (!valid() || target.w <= 0 || target.h <= 0) return;
+bool SkeletonGraphic::InCanvas() const {
+    return gameObject() && gameObject()->GetComponentInParent<UICanvas>() != nullptr;
+}
+
+void SkeletonGraphic::DrawInto(Renderer& r, const Rect& target, float alpha) {
+    if (!valid() || target.w <= 0 || target.h <= 0 || alpha <= 0) return;
     // Built in skeleton space (mirrored about the fit centre) and mapped to pixels, so polygons
     // keep the same winding as world skeletons.
     Vec2 c = (boundsMin_ + boundsMax_) * 0.5f;
@@ -104,7 +108,8 @@ void SkeletonGraphic::DrawInto(Renderer& r, const Rect& target) {
     Vec2 size = boundsMax_ - boundsMin_;
     float s = fill * std::min(target.w / std::max(size.x, 1e-4f), target.h / std::max(size.y, 1e-4f));
     Vec2 rc = target.Center();
-    scratch_.Render(r, [&](Vec2 p) { return Vec2{rc.x + (p.x - c.x) * s, rc.y - (p.y - c.y) * s}; }, s, color);
+    scratch_.Render(r, [&](Vec2 p) { return Vec2{rc.x + (p.x - c.x) * s, rc.y - (p.y - c.y) * s}; }, s,
+                    color.WithAlpha(color.a * alpha));
 }
 
 void SkeletonGraphic::Awake() {

@@ -1,6 +1,7 @@
 #include "engine/device/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace ae {
@@ -74,6 +75,61 @@ DateTime Clock::SteadyNow() { return g_steady ? g_steady() : DeviceSteady(); }
 
 std::string Clock::ShortDate(const DateTime& d) {
     return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
+}
+
+bool DateTime::Valid() const {
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    int dim = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day >= 1 && day <= dim && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
+           second < 60;
+}
+
+std::string Clock::GeneralText(const DateTime& d) {
+    int h12 = d.hour % 12 == 0 ? 12 : d.hour % 12;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", d.month, d.day, d.year, h12, d.minute, d.second,
+                  d.hour < 12 ? "AM" : "PM");
+    return buf;
+}
+
+namespace {
+// Reads 1 to maxDigits decimal digits at s[i].
+bool ReadNumber(const std::string& s, std::size_t& i, int maxDigits, int& out) {
+    std::size_t start = i;
+    int v = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && static_cast<int>(i - start) < maxDigits) {
+        v = v * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == start) return false;
+    out = v;
+    return true;
+}
+bool Expect(const std::string& s, std::size_t& i, char c) {
+    if (i >= s.size() || s[i] != c) return false;
+    ++i;
+    return true;
+}
+}  // namespace
+
+std::optional<DateTime> Clock::ParseGeneral(const std::string& s) {
+    DateTime d;
+    int h12 = 0;
+    std::size_t i = 0;
+    if (!ReadNumber(s, i, 2, d.month) || !Expect(s, i, '/') || !ReadNumber(s, i, 2, d.day) || !Expect(s, i, '/') ||
+        !ReadNumber(s, i, 4, d.year) || !Expect(s, i, ' ') || !ReadNumber(s, i, 2, h12) || !Expect(s, i, ':'))
+        return std::nullopt;
+    std::size_t m0 = i;
+    if (!ReadNumber(s, i, 2, d.minute) || i - m0 != 2 || !Expect(s, i, ':')) return std::nullopt;
+    std::size_t s0 = i;
+    if (!ReadNumber(s, i, 2, d.second) || i - s0 != 2 || !Expect(s, i, ' ')) return std::nullopt;
+    if (s.size() != i + 2 || s[i + 1] != 'M' || (s[i] != 'A' && s[i] != 'P')) return std::nullopt;
+    if (h12 < 1 || h12 > 12) return std::nullopt;
+    d.hour = (h12 % 12) + (s[i] == 'P' ? 12 : 0);
+    if (!d.Valid()) return std::nullopt;
+    return d;
 }
 
 void Clock::SetNowOverride(std::function<DateTime()> f) { g_now = std::move(f); }

@@ -3,6 +3,7 @@
 // (the wall time at start plus monotonic time since). Both can be replaced in tests.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ae {
@@ -17,6 +18,8 @@ struct DateTime {
     DateTime AddSeconds(std::int64_t s) const { return FromSeconds(ToSeconds() + s); }
     DateTime AddDays(int d) const { return AddSeconds(std::int64_t(d) * 86400); }
     DateTime Date() const { return {year, month, day, 0, 0, 0}; }
+    // A real calendar date and time of day (month 1-12, day within the month, 00:00:00-23:59:59).
+    bool Valid() const;
     bool operator==(const DateTime&) const = default;
     auto operator<=>(const DateTime& o) const { return ToSeconds() <=> o.ToSeconds(); }
 };
@@ -30,6 +33,10 @@ public:
     // The game's short-date text (one fixed culture: M/d/yyyy), compared as text.
     static std::string ShortDate(const DateTime& d);
     static std::string ShortDateToday() { return ShortDate(Now()); }
+    // The general date and time text (M/d/yyyy h:mm:ss AM|PM), and its strict reader:
+    // nullopt for any text that is not exactly that form with a real date and time.
+    static std::string GeneralText(const DateTime& d);
+    static std::optional<DateTime> ParseGeneral(const std::string& text);
 
     // Tests: replace either clock (nullptr restores the device's).
     static void SetNowOverride(std::function<DateTime()> f);

@@ -32,10 +32,7 @@ int Usage() {
     return 2;
 }
 
-char Fmt(float v, char* buf, std::size_t n) {
-    std::snprintf(buf, n, "%.2fs", v);
-    return 0;
-}
+void Seconds(float v, char* buf, std::size_t n) { std::snprintf(buf, n, "%.2fs", v); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +111,7 @@ int main(int argc, char** argv) {
             r.DrawLine({cell.x + 6, groundY}, {cell.x + cellW - 6, groundY}, Color::RGB(150, 155, 170), 1.5f);
             r.FillCircle({cx, groundY}, 2.5f, Color::RGB(200, 60, 60));
             list.Render(r, [&](Vec2 p) { return Vec2{cx + p.x * scale, groundY - p.y * scale}; }, scale);
-            Fmt(t, buf, sizeof buf);
+            Seconds(t, buf, sizeof buf);
             r.DrawText(buf, {cell.x + 6, cell.y + 4}, 12, Color::RGB(90, 94, 106));
             r.PopClip();
             r.DrawLine({cell.x, top}, {cell.x, top + cellH}, Color::RGB(205, 208, 218), 1);

@@ -390,7 +390,7 @@ STANCE_LEGS = {"legF": ("ik", (0.25, 0.1), 1), "legB": ("ik", (-0.25, 0.1), 1)}
 GUARD_ARMS = {"armF": ("ik", (0.29, 0.06), -1), "fistF": 70, "armB": ("ik", (0.2, 0.1), -1), "fistB": 80}
 GUARD = merge(STANCE_LEGS, GUARD_ARMS, hip=(0.0, -0.07), torso=84, head=88)
 AIR_LEGS = {"legF": ("a", -62, -100), "legB": ("a", -96, -122), "footF": -42, "footB": -52}
-AIR_GUARD = merge(AIR_LEGS, GUARD_ARMS, torso=84, head=88)
+AIR_GUARD = merge(AIR_LEGS, GUARD_ARMS, hip=(0.0, 0.06), torso=84, head=88)
 WIDE_LEGS = {"legF": ("ik", (0.34, 0.1), 1), "legB": ("ik", (-0.34, 0.1), 1)}
 
 
@@ -487,8 +487,8 @@ ANIMS["attack1"] = anim([
 ], events=[{"time": 0.07, "name": "impact"}])
 
 CROSS = merge(GUARD, torso=70, hip=(0.1, -0.08), armB=("ik", (0.6, -0.03), -1), fistB=0,
-              armF=("ik", (0.12, -0.02), -1), fistF=80, footB=-28, head=80,
-              legB=("ik", (-0.2, 0.12), 1))
+              armF=("ik", (0.12, -0.02), -1), fistF=80, footB=-22, head=80,
+              legB=("ik", (-0.2, 0.14), 1))
 ANIMS["attack2"] = anim([
     (0.0, GUARD, "easeOut"),
     (0.08, CROSS, "linear"),
@@ -568,7 +568,7 @@ ANIMS["defense"] = anim([
 ])
 
 # Hit reactions (they loop while the hit lasts).
-HIT_FACE = merge(hip=(-0.07, 0.0), torso=112, head=140, armF=("a", -44, -64), fistF=-70, armB=("a", -66, -86),
+HIT_FACE = merge(hip=(-0.07, 0.09), torso=112, head=140, armF=("a", -44, -64), fistF=-70, armB=("a", -66, -86),
                  fistB=-90, legF=("a", -66, -98), legB=("a", -84, -112), footF=-40, footB=-50, band=60)
 ANIMS["hit1"] = anim([
     (0.0, HIT_FACE, "ease"),
@@ -576,7 +576,7 @@ ANIMS["hit1"] = anim([
     (0.36, HIT_FACE, "ease"),
 ])
 
-HIT_BODY = merge(hip=(-0.09, 0.0), hipA=104, torso=42, head=12, armF=("ik", (0.2, -0.22), -1), fistF=-120,
+HIT_BODY = merge(hip=(-0.09, 0.07), hipA=104, torso=42, head=12, armF=("ik", (0.2, -0.22), -1), fistF=-120,
                  armB=("ik", (0.24, -0.2), -1), fistB=-120, legF=("a", -52, -108), legB=("a", -74, -118),
                  footF=-40, footB=-50, band=150)
 ANIMS["hit2"] = anim([
@@ -613,9 +613,9 @@ ANIMS["fall"] = anim([
     (0.5, FALL, "ease"),
 ])
 
-FLAT = merge(rootA=90, hipW=(-0.05, 0.28), torso=90, head=98, armF=("a", -78, -88), fistF=-90,
+FLAT = merge(rootA=90, hipW=(-0.05, 0.3), torso=90, head=98, armF=("a", -78, -88), fistF=-90,
              armB=("a", -94, -96), fistB=-96, legF=("a", -72, -108), legB=("a", -90, -92), footF=10,
-             footB=80, band=150)
+             footB=80, band=60)
 BOUNCE = merge(FLAT, rootA=84, hipW=(-0.05, 0.34), head=106, armF=("a", -60, -62), armB=("a", -82, -84),
                legF=("a", -58, -104), legB=("a", -80, -86))
 ANIMS["dead"] = anim([
@@ -642,7 +642,7 @@ ANIMS["skill11"] = anim([
 
 PULL_B = merge(GUARD, torso=94, armB=("ik", (-0.04, -0.22), 1), fistB=-40)
 SHOT_B = merge(GUARD, torso=70, hip=(0.09, -0.08), armB=("ik", (0.62, 0.04), -1), fistB=90,
-               armF=("ik", (0.02, -0.22), 1), fistF=-60, head=84, footB=-26, legB=("ik", (-0.2, 0.12), 1))
+               armF=("ik", (0.02, -0.22), 1), fistF=-60, head=84, footB=-22, legB=("ik", (-0.2, 0.14), 1))
 ANIMS["skill12"] = anim([
     (0.0, GUARD, "ease"),
     (0.08, PULL_B, "easeOut"),

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "png_writer.h"
+#include "engine/core/log.h"
+#include "engine/render/png_writer.h"
 
 using ae::Color;
 using ae::Rect;
@@ -185,4 +186,10 @@ std::vector<std::uint8_t> SoftRenderer::Pixels() const {
     return out;
 }
 
-bool SoftRenderer::SaveScreenshot(const std::string& path) { return WritePng(path, w_, h_, Pixels()); }
+bool SoftRenderer::SaveScreenshot(const std::string& path) {
+    auto px = Pixels();
+    std::string err;
+    if (ae::WritePng(path, w_, h_, px.data(), w_ * 4, &err)) return true;
+    ae::Log::Error(ae::Str("Contact sheet: ", err));
+    return false;
+}

@@ -1,0 +1,67 @@
+#include "services/g_boot.h"
+
+#include "engine/core/log.h"
+
+namespace {
+ae::Routine HideAfter(GBoot* boot) {
+    co_await ae::WaitRealtime(GBoot::kHideDelay);
+    if (boot->mainCamera) boot->mainCamera->depth = GBoot::kHiddenDepth;
+    if (boot->loadingViewCtrl) boot->loadingViewCtrl->gameObject()->SetActive(false);
+}
+}  // namespace
+
+void GBoot::Start() {
+    ae::Ref<GBoot> self(this);
+    loadedToken_ = ae::World::Current().sceneLoaded.Subscribe([self](ae::SceneInfo s, ae::LoadSceneMode m) {
+        if (self) self->OnSceneLoaded(s, m);
+    });
+    if (sceneLoader)
+        failedToken_ = sceneLoader->loadFailed.Subscribe([self](int index) {
+            if (self) self->OnLoadFailed(index);
+        });
+    LoadGameMenu();
+}
+
+void GBoot::OnDestroy() {
+    if (ae::World::Exists() && loadedToken_) ae::World::Current().sceneLoaded.Unsubscribe(loadedToken_);
+    if (sceneLoader && failedToken_) sceneLoader->loadFailed.Unsubscribe(failedToken_);
+}
+
+void GBoot::LoadScene(int index) {
+    loading = true;
+    hide_.Stop();  // a hide still pending from the last switch would uncover this one
+    if (mainCamera) mainCamera->depth = kShownDepth;
+    if (loadingViewCtrl) {
+        loadingViewCtrl->gameObject()->SetActive(true);
+        if (loadingViewCtrl->progressor) loadingViewCtrl->progressor->value = 1;
+    }
+    if (!sceneLoader) {
+        ae::Log::Error("GBoot has no scene loader; the scene cannot be loaded");
+        return;
+    }
+    sceneLoader->SetDelay(kActivationDelay);
+    sceneLoader->SetIndex(index);
+    sceneLoader->Load();
+}
+
+void GBoot::OnSceneLoaded(const ae::SceneInfo&, ae::LoadSceneMode) {
+    loading = false;
+    HideLoadingSceneView();
+}
+
+void GBoot::HideLoadingSceneView() {
+    hide_.Stop();
+    hide_ = StartCoroutine(HideAfter(this));
+}
+
+void GBoot::OnLoadFailed(int index) {
+    // Never leave the player behind the loading view: hide it, and go back to the menu.
+    loading = false;
+    int active = ae::World::Current().activeScene().buildIndex;
+    if (index != 1 && active != 1) {
+        ae::Log::Warn(ae::Str("Returning to the menu after scene ", index, " failed to load"));
+        LoadGameMenu();
+        return;
+    }
+    HideLoadingSceneView();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The boot object: lives for the run and switches the menu and the battle behind the loading view.
+#include "data/singleton_ultimate.h"
+#include "engine/core/event.h"
+#include "engine/core/world.h"
+#include "engine/device/scene_loader.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_progress_bar.h"
+#include "services/scene_loading_ctrl.h"
+
+class GBoot : public SingletonUltimate<GBoot> {
+public:
+    static constexpr float kActivationDelay = 2.f;
+    static constexpr float kHideDelay = 0.2f;
+    static constexpr float kShownDepth = 100.f;
+    static constexpr float kHiddenDepth = -10.f;
+
+    // The boot object when the game started from its boot scene, else nullptr. Callers that can run
+    // without the boot scene use this, never Instance() (which would make a bare one).
+    static GBoot* Existing() { return ae::FindObjectOfType<GBoot>(true); }
+
+    int buildIndex = 0;
+    bool loading = true;
+    ae::Ref<ae::SceneLoader> sceneLoader;
+    ae::Ref<ae::UICanvas> mainCamera;  // the pass that draws the loading view, above everything
+    ae::Ref<ae::UIProgressBar> loadingProgressor;
+    ae::Ref<SceneLoadingCtrl> loadingViewCtrl;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void LoadGameMenu() { LoadScene(1); }
+    void LoadGamePlay() { LoadScene(2); }
+    void OnSceneLoaded(const ae::SceneInfo& scene, ae::LoadSceneMode mode);
+    void HideLoadingSceneView();
+    void SimulateLoading() {
+        if (loadingProgressor) loadingProgressor->value = 1;
+    }
+    void HideLoadingView() {}
+
+private:
+    void LoadScene(int index);
+    void OnLoadFailed(int index);
+    ae::EventToken loadedToken_ = 0;
+    ae::EventToken failedToken_ = 0;
+    ae::RoutineHandle hide_;
+};

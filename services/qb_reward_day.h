@@ -1,0 +1,32 @@
+#pragma once
+// A reward button usable once a day: due again at the next midnight after a claim.
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas_group.h"
+
+class QB_RewardDay : public ae::Behaviour {
+public:
+    std::string rewardName;  // the preference key of the next-available time
+    float stepTime = 0;      // not used: due at the next midnight
+    ae::Ref<ae::UIButton> btn_video;
+    ae::Ref<ae::UICanvasGroup> canvasGroup;  // enabled while counting: the waiting look
+    ae::Ref<ae::GameObject> time_text;
+    ae::Ref<ae::GameObject> btnObj;  // shown when due
+
+    void OnEnable() override { Init(); }
+    void FixedUpdate() override;
+    void Init();
+    // After a claim: saves the next-available time and restarts the countdown.
+    void OnCallBack();
+
+    double countdown() const { return CountdowTime; }
+    bool flagOn() const { return flag_On; }
+
+private:
+    bool flag_On = false;
+    int hours = 0, minutes = 0, seconds = 0;
+    double steptime = 0;  // next-available time minus now, in seconds
+    double CountdowTime = 0;
+};

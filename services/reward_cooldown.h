@@ -1,0 +1,34 @@
+#pragma once
+// What the three cooldown timers share: the saved next-available time and the two looks of
+// their button.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/device/clock.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas_group.h"
+
+namespace cooldown {
+
+// The next-available time saved under key, or fallback when the key is absent. A text that does
+// not read as a date and time is logged and counts as due (fallback).
+ae::DateTime LoadNext(const std::string& key, const ae::DateTime& fallback);
+void SaveNext(const std::string& key, const ae::DateTime& next);
+
+struct Parts {
+    ae::UIButton* button;
+    ae::UICanvasGroup* group;
+    ae::GameObject* timeText;
+    ae::GameObject* btnObj;  // QB_RewardDay only
+};
+// Due: countdown hidden, button usable, waiting look off.
+void ShowDue(const Parts& p);
+// Counting: countdown shown, button not usable, waiting look on.
+void ShowCounting(const Parts& p);
+void SetText(ae::GameObject* timeText, const std::string& text);
+
+// "{0:D2}:{1:D2}:{2:D2}" and "{0:D2}:{1:D2}".
+std::string HoursText(int h, int m, int s);
+std::string MinutesText(int m, int s);
+
+}  // namespace cooldown
