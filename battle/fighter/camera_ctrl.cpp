@@ -5,6 +5,11 @@ void CameraCtrl::EndFocusMe(ae::Transform*) {}
 void CameraCtrl::FocusMeAtEndGame(ae::Transform*) {}
 void CameraCtrl::EndFocusMeAtEndGame(ae::Transform*) {}
 
+void CameraCtrl::CameraShakeTransform() {
+    if (!mainRig) return;
+    if (auto* shake = mainRig->gameObject()->GetComponent<ae::CameraShake>()) shake->Shake("Transform");
+}
+
 void CameraCtrl::CameraShakeHit() {
     if (!mainRig) return;
     if (auto* shake = mainRig->gameObject()->GetComponent<ae::CameraShake>()) shake->Shake("AttackHit");

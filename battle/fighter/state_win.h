@@ -4,4 +4,5 @@
 class StateWin : public StateV3 {
 public:
     using StateV3::StateV3;
+    void Enter() override;
 };

@@ -7,6 +7,7 @@
 
 #include "battle/fighter/camera_ctrl.h"
 #include "battle/fighter/core_controller_v3.h"
+#include "battle/scene/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"
@@ -581,8 +582,10 @@ bool BuildBattleScene() {
         });
         if (std::string(b.name) == "BtnTransform") btnTransform = go;
     }
-    gp->btnTransform = btnTransform;
-    if (btnTransform) btnTransform->SetActive(false);  // shown for a hero that can transform
+    if (btnTransform) {
+        gp->btnTransform = btnTransform->AddComponentInit<BtnEffectV3>([](BtnEffectV3& b) { b.kiThreshold = 200; });
+        btnTransform->SetActive(false);  // shown for a hero that can transform
+    }
     GameObject::Create("GPUICtrl")->AddComponent<GPUICtrl>();
 
     // ---- the ready count-in

@@ -39,6 +39,11 @@ void GPSoundCtrl::PlaySkill1Sound(int id) {
     if (ReadyAndOn()) PlayEntry(skill1Sounds, id);
 }
 
+void GPSoundCtrl::PlayStartBuffSound() {}
+void GPSoundCtrl::PlayBuffSound(int) {}
+void GPSoundCtrl::StopBuffSound(int) {}
+void GPSoundCtrl::ClearBuffSound() {}
+
 void GPSoundCtrl::PlayHitSkill1Sound() {
     if (ReadyAndOn()) hitSkill1Sound.Play(0.8f);
 }

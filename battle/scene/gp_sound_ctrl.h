@@ -25,6 +25,11 @@ public:
     void PlayBlockSound();
     void PlaySkill1Sound(int id);
     void PlayHitSkill1Sound();
+    // Ki-charge sounds; id 0 is the player's slot, 1 the computer's.
+    void PlayStartBuffSound();
+    void PlayBuffSound(int id);
+    void StopBuffSound(int id);
+    void ClearBuffSound();
 
 private:
     bool ReadyAndOn() const;

@@ -3,7 +3,9 @@
 #include "battle/fighter/camera_ctrl.h"
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/hero_asset.h"
-#include "battle/fighter/input_controller_v3.h"
+#include "battle/fighter/input_enemy_ctrl_v3.h"
+#include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/scene/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gpui_ctrl.h"
 #include "data/db.h"
@@ -141,6 +143,8 @@ void GPV3::SetUp() {
         inputEnemyCtrl->InstanceHeroPrefab(enemyAsset);
     }
 
+    if (battleInfo->mode == GameMode::Training && inputEnemyCtrl) inputEnemyCtrl->training = true;
+
     // Sounds play in real time, so the transformation's sound carries on through a pause.
     if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, PlayGameplayMusic);
 }
@@ -162,6 +166,7 @@ void GPV3::PlayGame() {
         return;
     }
     player->coreCtrl->SetPlayerSign();
+    inputEnemyCtrl->training = battleInfo->mode == GameMode::Training;
     player->PlayGame();
     enemy->PlayGame();
     battleInfo->result = BattleResult::Launch;
@@ -263,7 +268,7 @@ void GPV3::ToggleGameDebug() {
 }
 
 void GPV3::EndgameTest(bool status) {
-    InputControllerV3* c = status ? inputEnemyCtrl.get() : inputPlayerCtrl.get();
+    InputControllerV3* c = status ? static_cast<InputControllerV3*>(inputEnemyCtrl.get()) : inputPlayerCtrl.get();
     if (c) c->AddHp(-2999);
 }
 
@@ -274,11 +279,11 @@ void GPV3::CheckSign() {
 }
 
 void GPV3::ShowBtnTransform() {
-    if (btnTransform) btnTransform->SetActive(true);
+    if (btnTransform) btnTransform->gameObject()->SetActive(true);
 }
 
 void GPV3::HideBtnTransform() {
-    if (btnTransform) btnTransform->SetActive(false);
+    if (btnTransform) btnTransform->gameObject()->SetActive(false);
 }
 
 namespace {

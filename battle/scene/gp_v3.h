@@ -16,9 +16,11 @@
 #include "data/game_enums.h"
 #include "engine/core/world.h"
 
+class BtnEffectV3;
 class CameraCtrl;
 class HeroAsset;
-class InputControllerV3;
+class InputEnemyCtrlV3;
+class InputPlayerCtrlV3;
 namespace ae {
 class ParticleSystem;
 class SceneLoader;
@@ -50,15 +52,15 @@ public:
     std::shared_ptr<EntityBattleInfo> battleInfo;  // outside the demo the very record of Db.battleInfo
     EntityBattleBoosts battleBoosts;
     EntityReward gameReward;
-    ae::Ref<InputControllerV3> inputPlayerCtrl;
-    ae::Ref<InputControllerV3> inputEnemyCtrl;
+    ae::Ref<InputPlayerCtrlV3> inputPlayerCtrl;
+    ae::Ref<InputEnemyCtrlV3> inputEnemyCtrl;
     bool loadPlayer = false;
     bool loadEnemy = false;
     ae::Ref<CameraCtrl> cameraCtrl;
     ae::Ref<ae::ParticleSystem> transformerEff;
     GPSound transformerSound;  // the transformation effect's own sound
     ae::Ref<ae::ParticleSystem> endLandingEff;
-    ae::Ref<ae::GameObject> btnTransform;  // the transform button's scene object
+    ae::Ref<BtnEffectV3> btnTransform;
     // Colour of the mark drawn over the player's (enemy's) fighter; none: no mark.
     std::optional<ae::Color> signPlayerSprite;
     std::optional<ae::Color> signEnemySprite;
