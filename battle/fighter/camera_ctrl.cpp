@@ -9,3 +9,5 @@ void CameraCtrl::CameraShakeHit() {
     if (!mainRig) return;
     if (auto* shake = mainRig->gameObject()->GetComponent<ae::CameraShake>()) shake->Shake("AttackHit");
 }
+
+void CameraCtrl::CameraShakeTransform() {}

@@ -18,4 +18,5 @@ public:
     void FocusMeAtEndGame(ae::Transform* trans);
     void EndFocusMeAtEndGame(ae::Transform* trans);
     void CameraShakeHit();
+    void CameraShakeTransform();
 };

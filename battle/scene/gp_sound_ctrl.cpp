@@ -42,3 +42,8 @@ void GPSoundCtrl::PlaySkill1Sound(int id) {
 void GPSoundCtrl::PlayHitSkill1Sound() {
     if (ReadyAndOn()) hitSkill1Sound.Play(0.8f);
 }
+
+void GPSoundCtrl::PlayStartBuffSound() {}
+void GPSoundCtrl::PlayBuffSound(int) {}
+void GPSoundCtrl::StopBuffSound(int) {}
+void GPSoundCtrl::ClearBuffSound() {}

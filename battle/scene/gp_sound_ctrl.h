@@ -25,6 +25,10 @@ public:
     void PlayBlockSound();
     void PlaySkill1Sound(int id);
     void PlayHitSkill1Sound();
+    void PlayStartBuffSound();
+    void PlayBuffSound(int id);
+    void StopBuffSound(int id);
+    void ClearBuffSound();
 
 private:
     bool ReadyAndOn() const;

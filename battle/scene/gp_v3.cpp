@@ -21,3 +21,5 @@ void GPV3::EndFocusMeAtEndGame(ae::Transform* trans) {
 }
 
 void GPV3::LaunchEndLandingEff(ae::Transform* /*targetTrans*/) {}
+
+void GPV3::PlayTransformEff(ae::Transform* /*targetTrans*/, float /*rotation*/, bool /*flip*/) {}

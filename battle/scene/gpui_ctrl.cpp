@@ -2,3 +2,5 @@
 
 void GPUICtrl::ShowTopBar() {}
 void GPUICtrl::HideTopBar() {}
+void GPUICtrl::ShowBtns() {}
+void GPUICtrl::HideBtns() {}

@@ -10,4 +10,6 @@ public:
 
     void ShowTopBar();
     void HideTopBar();
+    void ShowBtns();
+    void HideBtns();
 };
