@@ -7,13 +7,18 @@
 
 #include "battle/fighter/camera_ctrl.h"
 #include "battle/fighter/core_controller_v3.h"
+#include "battle/fighter/input_enemy_ctrl_v3.h"
+#include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/scene/battle_bot.h"
 #include "battle/scene/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"
+#include "battle/scene/hero_bar_ctrl.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/camera_shake.h"
+#include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/scene_loader.h"
@@ -428,23 +433,42 @@ struct ButtonLook {
 
 // Right-hand cluster: the attack under the thumb, the others fanned around it.
 const ButtonLook kButtons[] = {
-    {"BtnAttack", "ATK", {5.25f, -2.3f}, 0.7f, Color::RGB(255, 112, 84, 210)},
-    {"BtnDefense", "BLOCK", {3.95f, -2.72f}, 0.5f, Color::RGB(92, 156, 255, 200)},
-    {"BtnFlash", "DASH", {5.55f, -0.98f}, 0.5f, Color::RGB(84, 232, 220, 200)},
-    {"BtnBuff", "KI", {4.2f, -1.5f}, 0.5f, Color::RGB(255, 214, 84, 200)},
-    {"BtnSkill1", "S1", {2.75f, -2.85f}, 0.45f, Color::RGB(196, 132, 255, 200)},
-    {"BtnSkill2", "S2", {2.9f, -1.78f}, 0.45f, Color::RGB(232, 108, 255, 200)},
-    {"BtnSkill3", "ULT", {3.55f, -0.72f}, 0.48f, Color::RGB(255, 84, 176, 210)},
-    {"BtnTransform", "FORM", {5.55f, 0.25f}, 0.45f, Color::RGB(255, 190, 60, 210)},
+    {"BtnAttack", "ATK", {5.6f, -2.62f}, 0.56f, Color::RGB(255, 112, 84, 150)},
+    {"BtnDefense", "BLOCK", {4.5f, -3.02f}, 0.4f, Color::RGB(92, 156, 255, 140)},
+    {"BtnFlash", "DASH", {5.82f, -1.55f}, 0.4f, Color::RGB(84, 232, 220, 140)},
+    {"BtnBuff", "KI", {4.66f, -1.98f}, 0.4f, Color::RGB(255, 214, 84, 140)},
+    {"BtnSkill1", "S1", {3.55f, -3.12f}, 0.36f, Color::RGB(196, 132, 255, 140)},
+    {"BtnSkill2", "S2", {3.62f, -2.26f}, 0.36f, Color::RGB(232, 108, 255, 140)},
+    {"BtnSkill3", "ULT", {4.1f, -1.3f}, 0.38f, Color::RGB(255, 84, 176, 150)},
+    {"BtnTransform", "FORM", {5.85f, -0.6f}, 0.36f, Color::RGB(255, 190, 60, 150)},
 };
 
 constexpr Vec2 kControlsOrigin{1000.f, 0.f};  // where the controls camera looks, far from the arena
 
 }  // namespace
 
+// The scene values both controllers share: who they fight, what their rays hit.
+void SetFighterValues(InputControllerV3& c, bool player) {
+    const std::string self = player ? "Player" : "Enemy", other = player ? "Enemy" : "Player";
+    c.inputType = player ? InputType::PLAYER : InputType::COM;
+    c.startPos = {player ? -BattleArena::kStartX : BattleArena::kStartX, BattleArena::kStandY};
+    c.heroTag = self;
+    c.targetTag = other;
+    c.skillTag = self + "Skill";
+    c.targetSkillTag = other + "Skill";
+    c.targetLayer = Layers::Bit(player ? Layers::kEnemy : Layers::kPlayer);
+    c.borderLayer = Layers::Bit(Layers::kBorder);
+    c.groundLayer = Layers::Bit(Layers::kGround);
+}
+
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
+    // The controllers start before the manager's set-up; the player's frame runs before the
+    // computer's, so a hit written by either is taken at the other's next update.
+    world.SetExecutionOrder<InputPlayerCtrlV3>(-20);
+    world.SetExecutionOrder<InputEnemyCtrlV3>(-10);
+    world.SetExecutionOrder<GPV3>(10);
 
     Pools::Create(CoreControllerV3::kSkillPool);
 
@@ -529,6 +553,22 @@ bool BuildBattleScene() {
         g.signPlayerSprite = Color::RGB(255, 226, 72);
     });
 
+    // ---- the two fighters' controllers, wired to each other
+    GameObject* barObj = GameObject::Create("HeroBar");
+    auto* heroBar = barObj->AddComponent<HeroBarCtrl>();
+    auto* player = GameObject::Create("InputPlayerCtrl")->AddComponentInit<InputPlayerCtrlV3>([&](InputPlayerCtrlV3& c) {
+        SetFighterValues(c, true);
+        c.heroBarCtrl = heroBar;
+    });
+    auto* enemy = GameObject::Create("InputEnemyCtrl")->AddComponentInit<InputEnemyCtrlV3>([&](InputEnemyCtrlV3& c) {
+        SetFighterValues(c, false);
+        c.debug = false;  // no diagnostic rays in play
+    });
+    player->targetInputCtrl = enemy;
+    enemy->targetInputCtrl = player;
+    gp->inputPlayerCtrl = player;
+    gp->inputEnemyCtrl = enemy;
+
     // ---- the sounds of the fight
     GameObject::Create("GPSoundCtrl")->AddComponentInit<GPSoundCtrl>([](GPSoundCtrl& s) {
         auto slot = [](const char* clip) {
@@ -559,13 +599,13 @@ bool BuildBattleScene() {
     btns->transform()->SetPosition(kControlsOrigin);
     GameObject* stickObj = GameObject::Create("JoystickMove", btns);
     stickObj->layer = Layers::kUI;
-    stickObj->transform()->localPosition = {-4.9f, -1.85f};
+    stickObj->transform()->localPosition = {-5.15f, -2.3f};
     stickObj->AddComponentInit<VirtualJoystick>([&](VirtualJoystick& j) {
         j.camera = btnCam;
-        j.radius = 1.1f;
-        j.knobRadius = 0.46f;
-        j.baseColor = Color::RGB(190, 210, 255, 70);
-        j.knobColor = Color::RGB(235, 242, 255, 190);
+        j.radius = 0.95f;
+        j.knobRadius = 0.4f;
+        j.baseColor = Color::RGB(190, 210, 255, 55);
+        j.knobColor = Color::RGB(235, 242, 255, 150);
     });
     GameObject* btnTransform = nullptr;
     for (const ButtonLook& b : kButtons) {
@@ -578,7 +618,7 @@ bool BuildBattleScene() {
             v.label = b.label;
             v.normalColor = b.color;
             v.pressedColor = Color::Lerp(b.color, Color::White(), 0.45f).WithAlpha(1);
-            v.labelColor = Color::RGB(18, 18, 30);
+            v.labelColor = Color::RGB(18, 18, 30, 220);
         });
         if (std::string(b.name) == "BtnTransform") btnTransform = go;
     }
@@ -593,5 +633,8 @@ bool BuildBattleScene() {
     UILabel* caption = ui::Label(ready->gameObject(), "Ready", ui::Center(0, 60, 900, 160), "READY", 120,
                                  Color::RGB(255, 236, 150), TextAlign::Center, true);
     ready->gameObject()->AddComponentInit<ReadyCountIn>([&](ReadyCountIn& r) { r.caption = caption->gameObject(); });
+
+    // A developer run may let the test bot play the player's side.
+    if (AppOptions::Get().autoplay) BattleBot::Attach(AppOptions::Get().seedSet ? AppOptions::Get().seed : 1);
     return true;
 }

@@ -98,6 +98,9 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                 return false;
             }
             out.screenshot = value;
+        } else if (name == "--autoplay") {
+            if (!flag()) return false;
+            out.autoplay = true;
         } else if (name == "--opened-from") {
             if (!takeValue()) return false;
             if (value.empty()) {
@@ -123,6 +126,7 @@ std::string AppOptionsUsage(const std::string& program) {
            "  --fixed-dt S           fixed frame time in seconds (scripted runs)\n"
            "  --screenshot FILE      write the last frame as PNG before quitting\n"
            "  --opened-from CHANNEL  start as if opened from a notification channel\n"
+           "  --autoplay             a bot plays the player's side of a fight\n"
            "  --help                 show this help\n";
 }
 

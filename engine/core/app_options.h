@@ -16,6 +16,7 @@ struct AppOptions {
     float fixedDt = 0;             // --fixed-dt S: fixed frame time in seconds (0: real time)
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string openedFrom;        // --opened-from CHANNEL: started from a notification
+    bool autoplay = false;         // --autoplay: a bot plays the player's side of a fight
     bool help = false;             // --help
 
     // Set while a scene wants Escape to quit the program (the title placeholder does).

@@ -12,7 +12,7 @@ TEST(AppOptions, ParsesEveryOption) {
     std::string err;
     ASSERT_TRUE(ae::ParseAppOptions({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--data-dir",
                                      "/tmp/x", "--scene=2", "--fixed-dt", "0.0166667", "--screenshot", "a.png",
-                                     "--opened-from", "C3"},
+                                     "--opened-from", "C3", "--autoplay"},
                                     o, err))
         << err;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_FLOAT_EQ(o.fixedDt, 0.0166667f);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.openedFrom, "C3");
+    EXPECT_TRUE(o.autoplay);
     EXPECT_FALSE(o.help);
 
     AppOptions d;
@@ -33,6 +34,7 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_FALSE(d.seedSet);
     EXPECT_EQ(d.scene, 0);
     EXPECT_EQ(d.fixedDt, 0.f);
+    EXPECT_FALSE(d.autoplay);
 }
 
 TEST(AppOptions, RejectsBadValues) {
@@ -52,6 +54,7 @@ TEST(AppOptions, RejectsBadValues) {
         {"--screenshot", ""},
         {"--opened-from", ""},
         {"--headless=yes"},
+        {"--autoplay=1"},
         {"--bogus"},
         {"play"},
     };

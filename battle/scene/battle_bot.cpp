@@ -1,0 +1,173 @@
+#include "battle/scene/battle_bot.h"
+
+#include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/fighter/state_machine_v3.h"
+#include "battle/scene/gp_v3.h"
+#include "engine/input/virtual_input.h"
+
+namespace {
+
+constexpr const char* kHeld[] = {"BtnDefense", "BtnBuff", "BtnTransform"};
+constexpr int kSwingGap = 13;  // frames between two presses of a combo, inside its chaining window
+constexpr float kClose = 4.5f;  // nearer than this the bot fights hand to hand
+
+}  // namespace
+
+BattleBot* BattleBot::Attach(std::uint64_t seed) {
+    return ae::GameObject::Create("BattleBot")->AddComponentInit<BattleBot>([&](BattleBot& b) { b.seed = seed; });
+}
+
+const char* BattleBot::IntentName(Intent i) {
+    switch (i) {
+        case Intent::Wait: return "wait";
+        case Intent::Approach: return "approach";
+        case Intent::Retreat: return "retreat";
+        case Intent::Combo: return "combo";
+        case Intent::Block: return "block";
+        case Intent::Charge: return "charge";
+        case Intent::Dash: return "dash";
+        case Intent::Shot: return "shot";
+        case Intent::Skill2: return "skill2";
+        case Intent::Skill3: return "skill3";
+        case Intent::Transform: return "transform";
+    }
+    return "?";
+}
+
+void BattleBot::Awake() { state_ = seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
+
+void BattleBot::OnEnable() {
+    ae::Ref<BattleBot> self(this);
+    ae::VirtualInput::Current().scripted().SetScript([self](std::uint64_t, ae::ScriptedInput& in) {
+        if (BattleBot* b = self.get(); b && b->isActiveAndEnabled()) b->Step(in);
+    });
+}
+
+void BattleBot::OnDisable() {
+    if (!ae::World::Exists()) return;
+    auto& in = ae::VirtualInput::Current().scripted();
+    ReleaseAll(in);
+    in.SetScript(nullptr);
+}
+
+float BattleBot::Next() {
+    // splitmix64: the bot's own stream, apart from the game's random source.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+int BattleBot::Frames(int min, int max) { return min + static_cast<int>(Next() * static_cast<float>(max - min + 1)); }
+
+void BattleBot::Tap(ae::ScriptedInput& in, const char* button) {
+    in.Tap(button);
+    ++presses_;
+}
+
+void BattleBot::ReleaseAll(ae::ScriptedInput& in) {
+    for (const char* b : kHeld) in.SetButton(b, false);
+    in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, 0});
+}
+
+void BattleBot::Step(ae::ScriptedInput& in) {
+    GPV3* gp = GPV3::Instance.get();
+    InputPlayerCtrlV3* p = gp ? gp->inputPlayerCtrl.get() : nullptr;
+    bool playing = p && p->ready && p->coreCtrl && p->stateMachine && p->stateMachine->ready && !p->IsFightOver();
+    if (!playing) {
+        if (intent_ != Intent::Wait) ReleaseAll(in);
+        intent_ = Intent::Wait;
+        left_ = 0;
+        return;
+    }
+    if (left_ <= 0) {
+        Choose(in);
+        return;
+    }
+    --left_;
+    ae::Vec2 toward = p->inputNormalizedVector;
+    switch (intent_) {
+        case Intent::Approach:
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, toward);
+            if (p->inputTargetDistance < kClose * 0.6f) left_ = 0;
+            break;
+        case Intent::Retreat:
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, toward * -1.f);
+            break;
+        case Intent::Combo:
+            if (comboStep_ > 0 && --comboWait_ <= 0) {
+                Tap(in, "BtnAttack");
+                --comboStep_;
+                comboWait_ = kSwingGap;
+            }
+            break;
+        case Intent::Charge:
+            if (p->currentKi() >= p->maxKi) left_ = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleBot::Choose(ae::ScriptedInput& in) {
+    InputPlayerCtrlV3* p = GPV3::Instance->inputPlayerCtrl.get();
+    ReleaseAll(in);
+    float d = p->inputTargetDistance, ki = p->currentKi();
+    float r = Next();
+    if (p->inputCanTransform && ki >= 200 && r < 0.5f) {
+        intent_ = Intent::Transform;
+        in.SetButton("BtnTransform", true);
+        ++presses_;
+        left_ = 6;
+    } else if (ki >= 180 && r < 0.15f) {
+        intent_ = Intent::Skill3;
+        Tap(in, "BtnSkill3");
+        left_ = 100;
+    } else if (ki >= 100 && r < 0.27f) {
+        intent_ = Intent::Skill2;
+        Tap(in, "BtnSkill2");
+        left_ = 80;
+    } else if (d > kClose) {
+        float r2 = Next();
+        if (ki < 60 && r2 < 0.25f) {
+            intent_ = Intent::Charge;
+            in.SetButton("BtnBuff", true);
+            ++presses_;
+            left_ = Frames(30, 70);
+        } else if (ki >= 40 && r2 < 0.4f) {
+            intent_ = Intent::Dash;
+            Tap(in, "BtnFlash");
+            left_ = 20;
+        } else if (ki >= 20 && r2 < 0.55f) {
+            intent_ = Intent::Shot;
+            Tap(in, "BtnSkill1");
+            left_ = 18;
+        } else {
+            intent_ = Intent::Approach;
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector);
+            left_ = Frames(20, 45);
+        }
+    } else {
+        float r2 = Next();
+        if (r2 < 0.14f) {
+            intent_ = Intent::Block;
+            in.SetButton("BtnDefense", true);
+            ++presses_;
+            left_ = Frames(18, 45);
+        } else if (r2 < 0.2f) {
+            intent_ = Intent::Retreat;
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector * -1.f);
+            left_ = Frames(12, 25);
+        } else if (r2 < 0.26f && ki >= 20) {
+            intent_ = Intent::Shot;
+            Tap(in, "BtnSkill1");
+            left_ = 18;
+        } else {
+            intent_ = Intent::Combo;
+            comboStep_ = 5;
+            comboWait_ = 0;
+            left_ = 5 * kSwingGap + 20;
+        }
+    }
+}
