@@ -1,0 +1,86 @@
+// The 81 hero assets: each carries its catalogue hero's values and looks, its three skill
+// templates, and makes a body on the shared rig without a complaint.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/fighter/anim_controller_v3.h"
+#include "battle/fighter/core_controller_v3.h"
+#include "battle/fighter/hero_asset.h"
+#include "battle/scene/gp_v3.h"
+#include "data/heroes_data.h"
+#include "data/log_capture.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/world.h"
+
+namespace {
+
+std::string Hex(ae::Color c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                  static_cast<int>(c.b * 255 + 0.5f));
+    return buf;
+}
+
+TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
+    ASSERT_EQ(HeroesData::Heroes().size(), 81u);
+    std::set<std::string> palettes;
+    for (const EntityHero& h : HeroesData::Heroes()) {
+        SCOPED_TRACE(h.id);
+        LogCapture log;
+        auto a = HeroAsset::Load(GPV3::HeroAssetPath(h.id));
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(log.Lines(ae::LogLevel::Warn).empty());
+        EXPECT_EQ(a->heroId, h.id);
+        EXPECT_EQ(a->heroName, h.name);
+        EXPECT_FLOAT_EQ(a->power, h.atk);
+        EXPECT_FLOAT_EQ(a->maxHp, h.hp);
+        EXPECT_FLOAT_EQ(a->maxKi, h.mp);
+        EXPECT_FLOAT_EQ(a->crit, h.critical);
+        EXPECT_EQ(a->bodyClass, "CoreControllerV3");
+        EXPECT_EQ(a->animClass, "AnimControllerV3");
+        EXPECT_EQ(a->basicHeroId, -1);  // every form transforms in place
+        EXPECT_TRUE(a->skill1Pbs && a->skill2Pbs && a->skill3Pbs);
+        const ae::Json& look = a->json().at("look");
+        EXPECT_EQ(look.at("aura").get<std::string>(), Hex(h.look.aura));
+        EXPECT_EQ(look.at("palette").at("top").get<std::string>(), Hex(h.look.primary));
+        EXPECT_EQ(look.at("palette").at("hair").get<std::string>(), Hex(h.look.hair));
+        palettes.insert(look.at("palette").dump());
+    }
+    EXPECT_EQ(palettes.size(), 81u);  // no two heroes look alike
+}
+
+TEST(GPHeroAssets, BeamEnergyAndTransformingHeroes) {
+    const std::set<int> beam = {1, 9, 13, 17, 23, 34, 39, 43, 47, 53, 61, 73};
+    const std::set<int> energy = {0, 5, 6, 10, 14, 22};
+    int transforming = 0;
+    for (int id = 0; id < 81; ++id) {
+        auto a = HeroAsset::Load(GPV3::HeroAssetPath(id));
+        ASSERT_TRUE(a) << id;
+        Skill2Type want = beam.count(id) ? Skill2Type::BEAM : energy.count(id) ? Skill2Type::ENERGY : Skill2Type::ATTACK;
+        EXPECT_EQ(a->skill2Type, want) << id;
+        if (a->hasTransform) ++transforming;
+    }
+    EXPECT_GT(transforming, 0);
+}
+
+TEST(GPHeroAssets, EachMakesABodyOnTheSharedRig) {
+    ae::World world;
+    for (int id = 0; id < 81; ++id) {
+        SCOPED_TRACE(id);
+        auto a = HeroAsset::Load(GPV3::HeroAssetPath(id));
+        ASSERT_TRUE(a);
+        LogCapture log;
+        CoreControllerV3* body = a->Instantiate({0, 2}, 0);
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(log.Lines(ae::LogLevel::Warn).empty());
+        EXPECT_FLOAT_EQ(body->power, a->power);
+        ASSERT_TRUE(body->animCtrl);
+        auto* skel = body->animCtrl->skeletonAnimation.get();
+        ASSERT_NE(skel, nullptr);
+        EXPECT_EQ(skel->initialSkinName, a->json().at("look").at("skin").get<std::string>());
+        ae::DestroyImmediate(body->gameObject());
+    }
+}
+
+}  // namespace
