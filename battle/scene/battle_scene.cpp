@@ -103,7 +103,7 @@ struct Theme {
 };
 
 // Camera centre at which every band sits at its own height.
-constexpr Vec2 kRestCentre{0, 5.f};
+constexpr Vec2 kRestCentre{0, 2.5f};
 
 // World point of a band point: the band drifts with the view by (1 - parallax).
 Vec2 BandToWorld(const CameraView& v, Vec2 p, float parallax) {
@@ -228,24 +228,24 @@ public:
         static const std::vector<Theme> themes = {
             {"Dusk Valley", Color::RGB(27, 31, 75), Color::RGB(122, 59, 110), Color::RGB(242, 154, 91), false,
              Color::RGB(255, 226, 150), Color::RGB(255, 158, 94), {-8.f, 5.f}, 2.f, Color::RGB(255, 190, 170, 40), 7,
-             {{0.12f, 1.5f, 10.f, 10.f, 3, Shape::Peaks, Color::RGB(112, 70, 124), Color::RGB(84, 54, 106)},
-              {0.22f, 0.5f, 6.f, 7.f, 5, Shape::Peaks, Color::RGB(80, 54, 106), Color::RGB(56, 40, 86)}},
+             {{0.12f, 1.f, 7.f, 10.f, 3, Shape::Peaks, Color::RGB(112, 70, 124), Color::RGB(84, 54, 106)},
+              {0.22f, 0.5f, 4.2f, 7.f, 5, Shape::Peaks, Color::RGB(80, 54, 106), Color::RGB(56, 40, 86)}},
              Color::RGB(242, 150, 110, 70),
              {},
-             {{0.38f, 0.f, 4.5f, 6.f, 8, Shape::Hills, Color::RGB(52, 56, 96), Color::RGB(34, 38, 70)},
-              {0.62f, -0.5f, 2.4f, 4.f, 13, Shape::Hills, Color::RGB(34, 62, 66), Color::RGB(20, 38, 44)}},
+             {{0.38f, 0.f, 3.2f, 6.f, 8, Shape::Hills, Color::RGB(52, 56, 96), Color::RGB(34, 38, 70)},
+              {0.62f, -0.5f, 1.9f, 4.f, 13, Shape::Hills, Color::RGB(34, 62, 66), Color::RGB(20, 38, 44)}},
              Color::RGB(86, 128, 64), Color::RGB(140, 190, 92), Color::RGB(36, 52, 32), Color::RGB(60, 98, 48), true, false},
             {"Night City", Color::RGB(4, 6, 20), Color::RGB(16, 26, 62), Color::RGB(52, 66, 120), true,
-             Color::RGB(232, 240, 255), Color::RGB(150, 180, 255), {11.f, 11.f}, 1.5f, Color::RGB(120, 140, 200, 22), 4,
+             Color::RGB(232, 240, 255), Color::RGB(150, 180, 255), {11.f, 8.5f}, 1.4f, Color::RGB(120, 140, 200, 22), 4,
              {},
              Color::RGB(70, 90, 160, 60),
-             {{0.16f, 0.f, 3.f, 4.f, 12.f, 31, Color::RGB(26, 34, 70), Color::RGB(96, 118, 200, 140), 0.2f},
-              {0.42f, 0.f, 4.2f, 3.f, 8.5f, 37, Color::RGB(12, 16, 38), Color::RGB(255, 214, 120, 210), 0.3f}},
+             {{0.16f, 0.f, 3.f, 3.f, 9.5f, 31, Color::RGB(26, 34, 70), Color::RGB(96, 118, 200, 140), 0.2f},
+              {0.42f, 0.f, 4.2f, 2.5f, 7.f, 37, Color::RGB(12, 16, 38), Color::RGB(255, 214, 120, 210), 0.3f}},
              {},
              Color::RGB(54, 58, 78), Color::RGB(104, 112, 146), Color::RGB(22, 23, 32), Color::RGB(230, 200, 90, 150),
              false, true},
             {"Red Mesa", Color::RGB(40, 104, 166), Color::RGB(128, 186, 216), Color::RGB(246, 220, 164), false,
-             Color::RGB(255, 250, 226), Color::RGB(255, 236, 170), {10.f, 12.f}, 1.3f, Color::RGB(255, 255, 255, 70), 6,
+             Color::RGB(255, 250, 226), Color::RGB(255, 236, 170), {9.f, 8.f}, 1.3f, Color::RGB(255, 255, 255, 70), 6,
              {{0.12f, 0.5f, 6.5f, 12.f, 41, Shape::Mesas, Color::RGB(214, 154, 116), Color::RGB(192, 130, 96)}},
              Color::RGB(246, 220, 164, 90),
              {},
@@ -484,7 +484,7 @@ bool BuildBattleScene() {
         c.backgroundColor = Color::RGB(12, 14, 30);
     });
     auto* mainRig = mainObj->AddComponentInit<CameraRig>([&](CameraRig& r) {
-        r.offset = {0, 2.5f};
+        r.offset = {0, 0.5f};
         r.bounds.enabled = true;
         r.bounds.bottom = BattleArena::kBoundsBottom;
         r.bounds.top = BattleArena::kCeilingY;

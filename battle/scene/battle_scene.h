@@ -10,10 +10,11 @@
 // kStandY; the ceiling's underside and the walls bound the flight.
 struct BattleArena {
     static constexpr float kStandY = 2.f;
-    static constexpr float kCeilingY = 38.4f;
-    static constexpr float kBoundsBottom = -4.f;  // lowest edge of the view
+    static constexpr float kBoundsBottom = -5.5f;  // lowest edge of the view
+    // The view's bounds are 42.4 units high, the height the side walls are worked out for.
+    static constexpr float kCeilingY = kBoundsBottom + 42.4f;
     static constexpr float kStartX = 7.f;         // the fighters start at -kStartX and +kStartX
-    static constexpr float kMainCameraSize = 9.f;
+    static constexpr float kMainCameraSize = 8.f;
 };
 
 // The arena templates the battle manager draws from: each holds its backdrop, the ground

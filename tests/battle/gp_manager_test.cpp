@@ -161,6 +161,40 @@ TEST_F(GPManagerSetUp, ABrokenAssetIsLoggedWithItsPathAndStopsTheSetUp) {
     fs::remove_all(dir);
 }
 
+TEST_F(GPManagerSetUp, TheDemoArrangementFightsTheDefaultRecordAndLoadsNothing) {
+    NewWorld(27);
+    db->battleBoosts = EntityBattleBoosts(true, true, true);
+    world->SetExecutionOrder<InputPlayerCtrlV3>(-20);
+    world->SetExecutionOrder<InputEnemyCtrlV3>(-10);
+    world->SetExecutionOrder<GPV3>(10);
+    auto* g = ae::GameObject::Create("GP")->AddComponent<GPV3>();
+    auto placed = [](int id, ae::Vec2 at) {
+        auto asset = HeroAsset::Load(GPV3::HeroAssetPath(id));
+        return asset->Instantiate(at, 0);
+    };
+    CoreControllerV3* pb = placed(0, {-5, 2});
+    CoreControllerV3* eb = placed(8, {5, 2});
+    auto* p = ae::GameObject::Create("P")->AddComponentInit<InputPlayerCtrlV3>([&](InputPlayerCtrlV3& c) {
+        c.demo = true;
+        c.coreCtrl = pb;
+    });
+    auto* e = ae::GameObject::Create("E")->AddComponentInit<InputEnemyCtrlV3>([&](InputEnemyCtrlV3& c) {
+        c.demo = true;
+        c.coreCtrl = eb;
+        c.heroPrefab = HeroAsset::Load(GPV3::HeroAssetPath(8));
+    });
+    p->targetInputCtrl = e;
+    e->targetInputCtrl = p;
+    g->inputPlayerCtrl = p;
+    g->inputEnemyCtrl = e;
+    Frames(1);
+    EXPECT_EQ(g->battleInfo.get(), g->defaultBattle.get());
+    EXPECT_NE(g->battleInfo.get(), db->battleInfo.get());
+    EXPECT_TRUE(db->battleBoosts.boostPower && db->battleBoosts.boostHp);  // the menu's boosts stay for a real fight
+    EXPECT_EQ(p->coreCtrl.get(), pb);  // nothing spawned in place of the placed bodies
+    EXPECT_EQ(e->coreCtrl.get(), eb);
+}
+
 TEST_F(GPManagerSetUp, TheDaysTrialIsMarkedPlayed) {
     NewWorld(26);
     db->trialAds = true;
