@@ -423,6 +423,26 @@ private:
     }
 };
 
+// The scene's binding of the manager's transformation hooks: the start and the end of either
+// fighter's transformation.
+class TransformHooks : public Behaviour {
+public:
+    void Update() override {
+        GPV3* gp = GPV3::Instance.get();
+        if (!gp) return;
+        InputControllerV3* fighters[2] = {gp->inputPlayerCtrl.get(), gp->inputEnemyCtrl.get()};
+        for (int i = 0; i < 2; ++i) {
+            bool now = fighters[i] && fighters[i]->inputTransform;
+            if (now && !was_[i]) gp->OnHeroLaunchTransform();
+            if (!now && was_[i]) gp->OnhHeroEndTransform();
+            was_[i] = now;
+        }
+    }
+
+private:
+    bool was_[2] = {false, false};
+};
+
 struct ButtonLook {
     const char* name;
     const char* label;
@@ -568,6 +588,7 @@ bool BuildBattleScene() {
     enemy->targetInputCtrl = player;
     gp->inputPlayerCtrl = player;
     gp->inputEnemyCtrl = enemy;
+    gpObj->AddComponent<TransformHooks>();
 
     // ---- the sounds of the fight
     GameObject::Create("GPSoundCtrl")->AddComponentInit<GPSoundCtrl>([](GPSoundCtrl& s) {

@@ -11,6 +11,7 @@
 #include "data/story_lvls_data.h"
 #include "engine/core/assets.h"
 #include "engine/fx/particles.h"
+#include "engine/input/virtual_input.h"
 #include "engine/pool/pool.h"
 #include "scenario/battle_fixture.h"
 
@@ -399,6 +400,26 @@ TEST_F(GPManagerSetUp, TheTransformationHookClearsEverySkillObject) {
 
     ae::DestroyImmediate(pool->gameObject());
     gp->HideAllSkill();  // no pool: nothing to do
+}
+
+TEST_F(GPManagerSetUp, ATransformationInTheArenaReturnsEverySkillObject) {
+    NewWorld(65);
+    Fight(EntityBattleInfo(GameMode::Versus, 7, 8, LevelOfDifficult::Easy));
+    FramesUntil([&] { return gp->gameLaunching; }, 400);
+    ae::SpawnPool* pool = ae::Pools::Get(CoreControllerV3::kSkillPool);
+    ae::Prefab shot = [](ae::GameObject& go) { go.name = "Shot"; };
+    ae::GameObject* a = pool->Spawn(shot, {0, 0}, 0);
+    ae::GameObject* b = pool->Spawn(shot, {1, 0}, 0);
+    player()->ResetKi(200, 200);
+    auto& in = ae::VirtualInput::Current().scripted();
+    in.SetButton("BtnTransform", true);
+    ASSERT_LT(FramesUntil([&] { return player()->inputTransform; }, 120), 120);
+    in.SetButton("BtnTransform", false);
+    Frames(1);
+    EXPECT_FALSE(pool->IsSpawned(a));
+    EXPECT_FALSE(pool->IsSpawned(b));
+    ASSERT_LT(FramesUntil([&] { return !player()->inputTransform; }, 400), 400);
+    EXPECT_FALSE(player()->inputCanTransform);
 }
 
 TEST_F(GPManagerSetUp, TheTransformButtonIsShownForAHeroThatCanTransform) {
