@@ -189,6 +189,8 @@ void GPV3::EndGame(bool isWin) {
     ae::Log::Info(isWin ? "The player won the fight" : "The player lost the fight");
 }
 
+void GPV3::Quit() { ae::Log::Warn("GPV3.Quit: leaving the fight is not in place yet"); }
+
 // ---------------------------------------------------------------- close-ups and effects
 
 void GPV3::FocusMe(ae::Transform* trans) {

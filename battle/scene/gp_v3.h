@@ -90,6 +90,8 @@ public:
     void EndgameTest(bool status);
     // The winner's controller ends the fight; isWin is true when the player won.
     void EndGame(bool isWin);
+    // Leaves the fight from the pause panel's quit confirmation.
+    void Quit();
 
     // ---- operations the scene may bind
     void CheckSign();
