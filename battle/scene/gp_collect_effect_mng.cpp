@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFlightTime = 0.55f;
 constexpr float kFlightStagger = 0.05f;
-constexpr float kScatter = 46.f;
+constexpr float kScatter = 110.f;
 const ae::Color kCoinColor = ae::Color::RGB(255, 204, 64);
 const ae::Color kCoinRim = ae::Color::RGB(176, 112, 20);
 

@@ -20,6 +20,7 @@
 #include "battle/scene/ready_graphich_ctrl.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/time.h"
+#include "engine/device/app_identity.h"
 #include "engine/fx/tween_set.h"
 
 using ae::Color;
@@ -36,7 +37,7 @@ namespace {
 const Color kInk = Color::RGB(236, 242, 255);
 const Color kMuted = Color::RGB(160, 176, 210);
 const Color kShadow = Color::RGB(0, 0, 0, 150);
-const Color kCard = Color::RGB(16, 20, 38, 240);
+const Color kCard = Color::RGB(16, 20, 38);
 const Color kCardEdge = Color::RGB(96, 140, 230, 200);
 const Color kDim = Color::RGB(4, 6, 14, 170);
 const Color kGold = Color::RGB(255, 206, 72);
@@ -172,14 +173,34 @@ ae::TweenStep ScaleStep(Vec2 from, float duration) {
     return step;
 }
 
+// A label drawn over its own drop shadow.
+class ShadowLabel : public ae::UILabel {
+public:
+    Color shadow = kShadow;
+    Vec2 offset{2, 3};  // pixels, y down
+
+    void DrawGraphic(Renderer& r, const ae::UIDrawArgs& a) override {
+        const Color own = color;
+        ae::UIDrawArgs s = a;
+        s.rect.x += offset.x * a.scale;
+        s.rect.y += offset.y * a.scale;
+        color = shadow.WithAlpha(shadow.a * own.a);
+        UILabel::DrawGraphic(r, s);
+        color = own;
+        UILabel::DrawGraphic(r, a);
+    }
+};
+
 ae::UILabel* ShadowedLabel(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
                            const std::string& text, float size, Color color,
                            ae::TextAlign align = ae::TextAlign::Center, bool bold = true) {
-    GameObject* node = ui::Node(parent, name, rect);
-    ui::RectSpec shadow = ui::Fill();
-    shadow.pos = {2, -3};
-    ui::Label(node, "Shadow", shadow, text, size, kShadow, align, bold);
-    return ui::Label(node, "Text", ui::Fill(), text, size, color, align, bold);
+    auto* l = ui::Node(parent, name, rect)->AddComponent<ShadowLabel>();
+    l->text = text;
+    l->fontSize = size;
+    l->color = color;
+    l->align = align;
+    l->bold = bold;
+    return l;
 }
 
 // A card: a rounded dark plate with a lit edge and a title.
@@ -323,7 +344,7 @@ Bar* FighterBar(GameObject* topBar, const std::string& name, bool right) {
 GameObject* BannerPanel(GameObject* parent, const std::string& name, const std::string& anim,
                         ae::Ref<ReadyGraphichCtrl>& graphic) {
     GameObject* panel = ui::Node(parent, name, ui::Fill());
-    GameObject* banner = ui::Node(panel, "Banner", ui::Center(0, 70, 1200, 360));
+    GameObject* banner = ui::Node(panel, "Banner", ui::Center(0, 20, 1200, 360));
     auto* skel = banner->AddComponentInit<ae::SkeletonGraphic>([](ae::SkeletonGraphic& g) {
         g.skeletonDataName = kBannerSkeleton;
         g.startingLoop = false;
@@ -395,8 +416,8 @@ void BuildPausePanels(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
         {"Transform", "G"}};
     float y = 150;
     for (const auto& [action, key] : keys) {
-        ui::Label(ccard, action, ui::Center(-120, y, 220, 34), action, 24, kMuted, ae::TextAlign::Right);
-        ui::Label(ccard, action + "Key", ui::Center(110, y, 300, 34), key, 24, kInk, ae::TextAlign::Left, true);
+        ui::Label(ccard, action, ui::Center(-110, y, 240, 34), action, 24, kMuted, ae::TextAlign::Right);
+        ui::Label(ccard, action + "Key", ui::Center(180, y, 300, 34), key, 24, kInk, ae::TextAlign::Left, true);
         y -= 40;
     }
     Btn(ccard, "BtnBack", ui::Center(0, -232, 240, 56), "Back", kSlate, [ctrl] { ctrl->HidePanelControl(); });
@@ -452,7 +473,7 @@ void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
 
     // The coin counter, in the corner, with the coins that fly into it.
     GameObject* counter = ui::Node(win, "CoinCounter", ui::Fill());
-    ae::UIImage* pill = ui::Panel(counter, "Pill", ui::Anchor({1, 1}, {-24, -20}, {250, 60}),
+    ae::UIImage* pill = ui::Panel(counter, "Pill", ui::Anchor({1, 1}, {-24, -136}, {250, 60}),
                                   Color::RGB(8, 10, 22, 235), ae::UIShape::RoundedRect, 30);
     pill->outlineColor = kGoldRim;
     pill->outlineThickness = 3;
@@ -502,7 +523,7 @@ GameObject* LoadingView(GameObject* root, const std::string& name, ae::UIProgres
         Vec2 a{rc.x, rc.y}, b{rc.x + rc.w, rc.y}, c{rc.x + rc.w, rc.y + rc.h}, d{rc.x, rc.y + rc.h};
         r.FillTriangles({a, b, c, a, c, d}, {top, top, bottom, top, bottom, bottom});
     };
-    ShadowedLabel(view, "Title", ui::Center(0, 40, 900, 100), "Aura Duel", 80, kInk);
+    ShadowedLabel(view, "Title", ui::Center(0, 40, 900, 100), ae::AppIdentity::ProductName(), 80, kInk);
     ui::Label(view, "Caption", ui::Center(0, -60, 600, 34), "Loading...", 26, kMuted);
     ae::UIProgressBar* bar = ui::ProgressBar(view, "Progressor", ui::Center(0, -110, 560, 14), Color::RGB(90, 200, 255),
                                              Color::RGB(30, 34, 56), 7);
