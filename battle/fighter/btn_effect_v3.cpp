@@ -1,7 +1,5 @@
 #include "battle/fighter/btn_effect_v3.h"
 
-#include <cmath>
-
 #include "battle/fighter/input_controller_v3.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"
@@ -13,6 +11,7 @@ ae::Color WithAlpha255(ae::Color c, int alpha) { return c.WithAlpha(static_cast<
 }  // namespace
 
 InputControllerV3* BtnEffectV3::FindPlayerCtrl() {
+    if (GPV3::Instance && GPV3::Instance->inputPlayerCtrl) return GPV3::Instance->inputPlayerCtrl.get();
     for (InputControllerV3* c : ae::World::Current().FindObjectsOfType<InputControllerV3>())
         if (c->inputType == InputType::PLAYER) return c;
     return nullptr;

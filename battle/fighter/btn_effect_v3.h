@@ -30,7 +30,7 @@ public:
     void SetBtnActive();
     void SetBtnDeactive();
 
-    // The player's controller in the scene (the first one driven by the player).
+    // The player's controller: the battle manager's, else the first player-driven one in the scene.
     static InputControllerV3* FindPlayerCtrl();
 
 private:

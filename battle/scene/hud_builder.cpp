@@ -137,7 +137,8 @@ public:
 
     void Update() override {
         if (!label) return;
-        int s = secondsLeft ? std::max(0, secondsLeft()) : 300;
+        int s = secondsLeft ? secondsLeft() : GPV3::Instance ? GPV3::Instance->BattleTime() : GPV3::kBattleTime;
+        s = std::max(0, s);
         label->text = ae::fmt::MinutesSeconds(s / 60, s % 60);
         // The last ten seconds turn red.
         label->color = s <= 10 ? Color::RGB(255, 96, 80) : kInk;
@@ -677,7 +678,7 @@ BattleHud BuildBattleHud(const BattleHudSettings& settings) {
     auto* ctrl = root->AddComponent<GPUICtrl>();
     hud.ui = ctrl;
     ctrl->btnCamera = settings.btnCamera;
-    if (settings.btnCamera) ctrl->btnsObj = settings.btnCamera->gameObject();
+    ctrl->btnsObj = settings.btnsObj;
 
     // Top bar: both fighters and the clock between them.
     GameObject* top = ui::Node(root, "TopBar", ui::Fill());

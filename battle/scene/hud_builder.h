@@ -3,7 +3,7 @@
 // pause button, the warning text, the developer test buttons and every panel, with GPUICtrl and
 // the panel components wired to them.
 //
-//   BattleHud hud = BuildBattleHud({controlsCamera, [gp] { return gp->secondsLeft(); }});
+//   BattleHud hud = BuildBattleHud({controlsCamera, controlsRoot});
 //   playerCtrl->heroBarCtrl = hud.heroBar;
 //   AddBtnEffect(skill2Button, 100);
 #include <functional>
@@ -22,7 +22,10 @@ class HeroBarCtrl;
 struct BattleHudSettings {
     // The camera that draws the on-screen controls (moved behind during close-ups).
     ae::Camera* btnCamera = nullptr;
-    // Seconds left on the fight's clock, read every frame; empty: the clock shows a full fight.
+    // The controls' root object.
+    ae::GameObject* btnsObj = nullptr;
+    // Seconds left on the fight's clock, read every frame; empty: the battle manager's clock (a
+    // full fight without one).
     std::function<int()> secondsLeft;
 };
 

@@ -129,6 +129,16 @@ TEST_F(HudButtons, TheirEventsAreBoundToTheGate) {
     EXPECT_TRUE(ui->warningText->gameObject()->activeSelf());
 }
 
+// The player's controller is the one the battle manager names.
+TEST_F(HudButtons, FollowTheBattleManagersPlayer) {
+    gp->inputPlayerCtrl = p2;
+    BtnEffectV3* fx = Gate(100);
+    p1->SetCurrentKi(0);
+    EXPECT_TRUE(fx->btnStatus);
+    p2->SetCurrentKi(0);
+    EXPECT_FALSE(fx->btnStatus);
+}
+
 TEST_F(HudButtons, LeaveTheKiNotificationWhenDestroyed) {
     const std::size_t before = p1->onKiChange.Count();
     BtnEffectV3* fx = Gate(100);

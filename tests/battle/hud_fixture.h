@@ -43,7 +43,6 @@ protected:
         });
         BattleHudSettings settings;
         settings.btnCamera = btnCamera;
-        settings.secondsLeft = [this] { return gp->BattleTime(); };
         hudView = BuildBattleHud(settings);
         ui = hudView.ui;
         Frames(1);
