@@ -42,3 +42,11 @@ void GPSoundCtrl::PlaySkill1Sound(int id) {
 void GPSoundCtrl::PlayHitSkill1Sound() {
     if (ReadyAndOn()) hitSkill1Sound.Play(0.8f);
 }
+
+void GPSoundCtrl::PlayBeamLoopSound() {
+    if (sound) beamLoopSound.Play(1, true);
+}
+
+void GPSoundCtrl::StopBeamLoopSound() {
+    if (sound && beamLoopSound.audio) beamLoopSound.audio->Stop();
+}

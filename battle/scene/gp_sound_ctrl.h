@@ -18,6 +18,7 @@ public:
     GPSound blockSound;
     std::vector<GPSound> skill1Sounds;
     GPSound hitSkill1Sound;
+    GPSound beamLoopSound;  // loops while two beams clash
 
     void PlayAttackSound();
     void PlayComboSound(int id);
@@ -25,6 +26,8 @@ public:
     void PlayBlockSound();
     void PlaySkill1Sound(int id);
     void PlayHitSkill1Sound();
+    void PlayBeamLoopSound();
+    void StopBeamLoopSound();
 
 private:
     bool ReadyAndOn() const;
