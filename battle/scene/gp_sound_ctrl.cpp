@@ -96,3 +96,11 @@ void GPSoundCtrl::PlayLossSound() {
 void GPSoundCtrl::PlayWarningSound() {
     if (sound) warningSound.Play(0.6f);
 }
+
+void GPSoundCtrl::PlayBeamLoopSound() {
+    if (sound) beamLoopSound.Play(1, true);
+}
+
+void GPSoundCtrl::StopBeamLoopSound() {
+    if (sound && beamLoopSound.audio) beamLoopSound.audio->Stop();
+}

@@ -21,6 +21,7 @@ public:
     std::vector<GPSound> skill1Sounds;
     GPSound hitSkill1Sound;
     GPSound readySound, koSound, winSound, lossSound, warningSound;
+    GPSound beamLoopSound;  // loops while two beams clash
 
     void PlayAttackSound();
     void PlayComboSound(int id);
@@ -28,6 +29,8 @@ public:
     void PlayBlockSound();
     void PlaySkill1Sound(int id);
     void PlayHitSkill1Sound();
+    void PlayBeamLoopSound();
+    void StopBeamLoopSound();
 
     // The settings panel's switches; each change is stored in the game state.
     void PlaySound();
