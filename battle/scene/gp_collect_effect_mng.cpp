@@ -22,14 +22,16 @@ ae::Vec2 CentreOf(const ae::GameObject* go) {
     return ae::UIRect::FrameOf(go).ToScreen().Center();
 }
 
-// Places a node of an effect layer so that its centre sits on a screen point; the node is
-// anchored at the layer's bottom-left corner.
-void PlaceIn(const ae::GameObject* layer, ae::GameObject* node, ae::Vec2 screen) {
+// Moves a UI node so that its centre sits on a screen point; the node is anchored at its
+// parent's bottom-left corner from then on.
+void PlaceAt(ae::GameObject* node, ae::Vec2 screen) {
     auto* rect = node ? node->GetComponent<ae::UIRect>() : nullptr;
-    if (!rect || !layer) return;
-    ae::UIFrame f = ae::UIRect::FrameOf(layer);
+    if (!rect) return;
+    ae::Transform* parent = node->transform()->parent();
+    ae::UIFrame f = ae::UIRect::FrameOf(parent ? parent->gameObject() : nullptr);
     float x = (screen.x - f.ox) / f.sx, y = (ae::Renderer::kVirtualHeight - screen.y - f.oy) / f.sy;
     rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0.5f, 0.5f};
     rect->anchoredPosition = {x - f.local.x, y - f.local.y};
 }
 
@@ -74,19 +76,19 @@ void GPCollectEffectMng::AddCoinsEffect() {
         coin->outlineThickness = 3;
         coin->raycastTarget = false;
         ae::GameObject* go = coin->gameObject();
-        PlaceIn(coinsEffect.get(), go, from);
+        PlaceAt(go, from);
         // Each coin bursts out on its own heading, then curves into the counter.
         float a = ae::kPi * 2 * static_cast<float>(i) / kFlyingCoins;
         ae::Vec2 burst = from + ae::Vec2{std::cos(a), std::sin(a)} * kScatter;
-        ae::Ref<ae::GameObject> ref = go, layer = coinsEffect;
+        ae::Ref<ae::GameObject> ref = go;
         ae::Tweens::Current()
             .FloatTo(go, 0, 1, kFlightTime,
-                     [ref, layer, from, burst, to](float t) {
-                         if (!ref || !layer) return;
+                     [ref, from, burst, to](float t) {
+                         if (!ref) return;
                          // A quadratic curve through the burst point.
                          float u = 1 - t;
                          ae::Vec2 p = from * (u * u) + burst * (2 * u * t) + to * (t * t);
-                         PlaceIn(layer.get(), ref.get(), p);
+                         PlaceAt(ref.get(), p);
                      },
                      ae::Ease::InOutQuad)
             .SetDelay(kFlightStagger * static_cast<float>(i))
@@ -97,6 +99,6 @@ void GPCollectEffectMng::AddCoinsEffect() {
 }
 
 void GPCollectEffectMng::PlayCoinEffect(ae::Transform* startTrans) {
-    if (startTrans && startCoin) PlaceIn(coinsEffect.get(), startCoin.get(), CentreOf(startTrans->gameObject()));
+    if (startTrans && startCoin) PlaceAt(startCoin.get(), CentreOf(startTrans->gameObject()));
     AddCoinsEffect();
 }

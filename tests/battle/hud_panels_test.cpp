@@ -315,6 +315,28 @@ TEST_F(Hud, CoinsFlyIntoTheCounterAndAreGone) {
     EXPECT_FALSE(Shown(ui->panelWin->effectMng));
 }
 
+TEST_F(Hud, CoinsCanStartFromAnotherPlace) {
+    ui->ShowPanelWin();
+    ui->ShowCollectEffect();
+    GPCollectEffectMng* counter = ui->panelWin->effectMng;
+    auto centre = [](const ae::GameObject* go) { return ae::UIRect::FrameOf(go).ToScreen().Center(); };
+    ae::Transform* from = hudView.btnReceive->transform();
+    counter->PlayCoinEffect(from);
+    const ae::Vec2 start = centre(from->gameObject());
+    EXPECT_NEAR(centre(counter->startCoin.get()).x, start.x, 0.01f);
+    EXPECT_NEAR(centre(counter->startCoin.get()).y, start.y, 0.01f);
+    ASSERT_EQ(counter->coinsEffect->transform()->childCount(), GPCollectEffectMng::kFlyingCoins);
+    for (ae::Transform* coin : counter->coinsEffect->transform()->children()) {
+        EXPECT_NEAR(centre(coin->gameObject()).x, start.x, 0.01f);
+        EXPECT_NEAR(centre(coin->gameObject()).y, start.y, 0.01f);
+    }
+    // Near the end of its flight the first is almost at the counter's coin.
+    Seconds(0.5f);
+    const ae::Vec2 target = centre(counter->targetCoin.get());
+    ae::Transform* first = counter->coinsEffect->transform()->GetChild(0);
+    EXPECT_LT(ae::Vec2::Distance(centre(first->gameObject()), target), 0.1f * ae::Vec2::Distance(start, target));
+}
+
 // The counter reads the balance when it is shown, once the game state is loaded.
 class HudWithDb : public Hud {
 protected:
