@@ -242,6 +242,21 @@ TEST_F(BattleSounds, PauseKeepsTheChargeFlagsAndResumeReplaysOnlyTheFlaggedLoops
     }
 }
 
+TEST_F(BattleSounds, TheBattleManagersPauseSilencesAndItsResumeBringsBackTheCharges) {
+    ctrl->PlayBuffSound(0);
+    ctrl->PlayBuffSound(1);
+    gp->PauseGame();
+    EXPECT_FLOAT_EQ(world.time.timeScale, 0.f);
+    EXPECT_EQ(CountPlaying("ki_charge_loop"), 0);
+    Frames(30);
+    ctrl->StopBuffSound(1);  // the computer's charge ends while paused
+    gp->ResumeGame();
+    EXPECT_FLOAT_EQ(world.time.timeScale, 1.f);
+    EXPECT_EQ(CountPlaying("ki_charge_loop"), 1);
+    ASSERT_TRUE(ctrl->buffSounds[0].audio);
+    EXPECT_TRUE(ctrl->buffSounds[0].audio->isPlaying());
+}
+
 TEST_F(BattleSounds, PauseLeavesTheMusicPlaying) {
     ctrl->PlayGameplayMusic();
     ctrl->PlayBuffSound(0);
