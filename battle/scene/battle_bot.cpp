@@ -73,7 +73,7 @@ void BattleBot::ReleaseAll(ae::ScriptedInput& in) {
 
 void BattleBot::Step(ae::ScriptedInput& in) {
     GPV3* gp = GPV3::Instance.get();
-    InputPlayerCtrlV3* p = gp ? gp->inputPlayerCtrl.get() : nullptr;
+    auto* p = gp ? dynamic_cast<InputPlayerCtrlV3*>(gp->inputPlayerCtrl.get()) : nullptr;
     bool playing = p && p->ready && p->coreCtrl && p->stateMachine && p->stateMachine->ready && !p->IsFightOver();
     if (!playing) {
         if (intent_ != Intent::Wait) ReleaseAll(in);
@@ -111,7 +111,7 @@ void BattleBot::Step(ae::ScriptedInput& in) {
 }
 
 void BattleBot::Choose(ae::ScriptedInput& in) {
-    InputPlayerCtrlV3* p = GPV3::Instance->inputPlayerCtrl.get();
+    InputControllerV3* p = GPV3::Instance->inputPlayerCtrl.get();
     ReleaseAll(in);
     float d = p->inputTargetDistance, ki = p->currentKi();
     float r = Next();

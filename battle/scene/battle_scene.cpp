@@ -10,7 +10,7 @@
 #include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
 #include "battle/scene/battle_bot.h"
-#include "battle/scene/btn_effect_v3.h"
+#include "battle/fighter/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"

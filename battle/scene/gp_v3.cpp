@@ -5,7 +5,7 @@
 #include "battle/fighter/hero_asset.h"
 #include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
-#include "battle/scene/btn_effect_v3.h"
+#include "battle/fighter/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gpui_ctrl.h"
 #include "data/db.h"
@@ -143,7 +143,8 @@ void GPV3::SetUp() {
         inputEnemyCtrl->InstanceHeroPrefab(enemyAsset);
     }
 
-    if (battleInfo->mode == GameMode::Training && inputEnemyCtrl) inputEnemyCtrl->training = true;
+    if (battleInfo->mode == GameMode::Training)
+        if (auto* e = dynamic_cast<InputEnemyCtrlV3*>(inputEnemyCtrl.get())) e->training = true;
 
     // Sounds play in real time, so the transformation's sound carries on through a pause.
     if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, PlayGameplayMusic);
@@ -166,7 +167,7 @@ void GPV3::PlayGame() {
         return;
     }
     player->coreCtrl->SetPlayerSign();
-    inputEnemyCtrl->training = battleInfo->mode == GameMode::Training;
+    if (auto* e = dynamic_cast<InputEnemyCtrlV3*>(enemy)) e->training = battleInfo->mode == GameMode::Training;
     player->PlayGame();
     enemy->PlayGame();
     battleInfo->result = BattleResult::Launch;
@@ -193,6 +194,8 @@ void GPV3::EndGame(bool isWin) {
     battleInfo->result = isWin ? BattleResult::Win : BattleResult::Lost;
     ae::Log::Info(isWin ? "The player won the fight" : "The player lost the fight");
 }
+
+void GPV3::Quit() { ae::Log::Warn("GPV3.Quit: leaving the fight is not in place yet"); }
 
 // ---------------------------------------------------------------- close-ups and effects
 
@@ -268,7 +271,7 @@ void GPV3::ToggleGameDebug() {
 }
 
 void GPV3::EndgameTest(bool status) {
-    InputControllerV3* c = status ? static_cast<InputControllerV3*>(inputEnemyCtrl.get()) : inputPlayerCtrl.get();
+    InputControllerV3* c = status ? inputEnemyCtrl.get() : inputPlayerCtrl.get();
     if (c) c->AddHp(-2999);
 }
 

@@ -19,8 +19,7 @@
 class BtnEffectV3;
 class CameraCtrl;
 class HeroAsset;
-class InputEnemyCtrlV3;
-class InputPlayerCtrlV3;
+class InputControllerV3;
 namespace ae {
 class ParticleSystem;
 class SceneLoader;
@@ -52,8 +51,10 @@ public:
     std::shared_ptr<EntityBattleInfo> battleInfo;  // outside the demo the very record of Db.battleInfo
     EntityBattleBoosts battleBoosts;
     EntityReward gameReward;
-    ae::Ref<InputPlayerCtrlV3> inputPlayerCtrl;
-    ae::Ref<InputEnemyCtrlV3> inputEnemyCtrl;
+    // The fighters' controllers: the player's (an InputPlayerCtrlV3 in the scene) and the
+    // computer's (an InputEnemyCtrlV3).
+    ae::Ref<InputControllerV3> inputPlayerCtrl;
+    ae::Ref<InputControllerV3> inputEnemyCtrl;
     bool loadPlayer = false;
     bool loadEnemy = false;
     ae::Ref<CameraCtrl> cameraCtrl;
@@ -92,6 +93,8 @@ public:
     void EndgameTest(bool status);
     // The winner's controller ends the fight; isWin is true when the player won.
     void EndGame(bool isWin);
+    // Leaves the fight from the pause panel's quit confirmation.
+    void Quit();
 
     // ---- operations the scene may bind
     void CheckSign();

@@ -93,8 +93,8 @@ protected:
         return n;
     }
 
-    InputPlayerCtrlV3* player() const { return gp ? gp->inputPlayerCtrl.get() : nullptr; }
-    InputEnemyCtrlV3* enemy() const { return gp ? gp->inputEnemyCtrl.get() : nullptr; }
+    InputPlayerCtrlV3* player() const { return gp ? dynamic_cast<InputPlayerCtrlV3*>(gp->inputPlayerCtrl.get()) : nullptr; }
+    InputEnemyCtrlV3* enemy() const { return gp ? dynamic_cast<InputEnemyCtrlV3*>(gp->inputEnemyCtrl.get()) : nullptr; }
     bool Ended() const { return gp && gp->battleInfo && gp->battleInfo->result != BattleResult::Launch; }
     bool SomeoneOut() const { return player()->hp() <= 0 || enemy()->hp() <= 0; }
 

@@ -64,8 +64,8 @@ protected:
         db->battleInfo = std::make_shared<EntityBattleInfo>(record);
         world->LoadScene(2);
         gp = GPV3::Instance.get();
-        InputPlayerCtrlV3* oldP = gp->inputPlayerCtrl.get();
-        InputEnemyCtrlV3* oldE = gp->inputEnemyCtrl.get();
+        InputPlayerCtrlV3* oldP = player();
+        InputEnemyCtrlV3* oldE = enemy();
         auto* p = oldP->gameObject()->AddComponentInit<RecordingPlayer>([&](RecordingPlayer& c) {
             CopySceneValues(*oldP, c);
             c.heroBarCtrl = oldP->heroBarCtrl;
