@@ -190,3 +190,179 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerTransitions, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TransitionCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// ---- the machine
+
+struct Probe : StateV3 {
+    using StateV3::StateV3;
+    int enters = 0, exits = 0;
+    void Enter() override { ++enters; }
+    void Exit() override { ++exits; }
+};
+
+TEST(PlayerMachine, ChangingToTheCurrentStateLeavesAndEntersItAgain) {
+    StateMachineV3 m(nullptr);
+    Probe a(&m), b(&m);
+    m.Initialize(&a);
+    EXPECT_EQ(a.enters, 1);
+    EXPECT_EQ(a.exits, 0);  // no previous state is left
+    m.ChangeState(&a);
+    EXPECT_EQ(a.exits, 1);
+    EXPECT_EQ(a.enters, 2);
+    m.ChangeState(&b);
+    EXPECT_EQ(a.exits, 2);
+    EXPECT_EQ(b.enters, 1);
+    EXPECT_EQ(m.CurrentState(), &b);
+}
+
+// ---- timed sequences
+
+class PlayerSequences : public PlayerArena {
+protected:
+    StateAttack& Attack() { return *player->stateAttack; }
+    // Frames until the state is left, starting now.
+    int FramesIn(S s, int max = 300) {
+        return FramesUntil([&] { return Now() != s; }, max);
+    }
+    int FramesUntil(std::function<bool()> cond, int max) {
+        int n = 0;
+        while (!cond() && n < max) {
+            Step();
+            ++n;
+        }
+        return n;
+    }
+    void PressAfter(const char* button, int frames) {
+        Step(frames - 1);
+        Tap(button);
+        Step();
+    }
+};
+
+TEST_F(PlayerSequences, HeldAttackSwingsOnceAndAPressNeedsToComeAfterAFifteenthOfASecond) {
+    PlacePlayer({-15, 10});
+    Place(p2, {15, 10});  // out of reach all along
+    Step();
+    Hold("BtnAttack");
+    Step();
+    ASSERT_EQ(Now(), S::Attack);
+    EXPECT_EQ(FramesIn(S::Attack), 21);  // 0.35 s; holding does not chain
+    Hold("BtnAttack", false);
+    Step();
+
+    Tap("BtnAttack");
+    Step();
+    ASSERT_EQ(Now(), S::Attack);
+    PressAfter("BtnAttack", 6);  // 0.10 s: too early
+    EXPECT_EQ(Attack().attackId, 0);
+    PressAfter("BtnAttack", 6);  // 0.20 s: the second swing, though the first met nobody
+    EXPECT_EQ(Attack().attackId, 1);
+    EXPECT_FALSE(p2->inputHit->pending());
+    PressAfter("BtnAttack", 12);  // the third needs the opponent in reach
+    EXPECT_EQ(Attack().attackId, 1);
+    FramesIn(S::Attack);
+    EXPECT_EQ(Now(), S::Idle);
+}
+
+TEST_F(PlayerSequences, FullComboInReachHitsOncePerSwingThenNotifiesUntilTheLastSwingEnds) {
+    PlacePlayer({-1, 10});
+    Place(p2, {1.5f, 10});
+    Step(2);
+    ASSERT_TRUE(player->inputTarget);
+    int hits = 0;
+    HitInfo* last = p2->inputHit.get();
+    auto countHits = [&] {
+        if (p2->inputHit.get() != last) {
+            ++hits;
+            last = p2->inputHit.get();
+        }
+    };
+    Tap("BtnAttack");
+    Step();
+    countHits();
+    for (int id = 1; id <= 4; ++id) {
+        for (int f = 0; f < 12; ++f) {
+            if (f == 11) Tap("BtnAttack");
+            Step();
+            countHits();
+        }
+        ASSERT_EQ(Attack().attackId, id);
+    }
+    EXPECT_EQ(hits, 4);
+    // The fifth swing: 0.8 s, the combo's end announced in every frame after 0.15 s.
+    std::vector<bool> notices;
+    while (Now() == S::Attack && notices.size() < 100) {
+        enemy->inputTargetEndCombo = false;
+        Step();
+        countHits();
+        notices.push_back(enemy->inputTargetEndCombo);
+    }
+    ASSERT_GE(notices.size(), 47u);
+    EXPECT_LE(notices.size(), 49u);  // 0.8 s
+    for (std::size_t i = 0; i + 1 < notices.size(); ++i) EXPECT_EQ(notices[i], i >= 9) << "frame " << i;
+    EXPECT_EQ(hits, 5);  // one per swing
+    EXPECT_EQ(p2->inputHit->hitType, 4);
+    EXPECT_EQ(Now(), S::Idle);
+}
+
+TEST_F(PlayerSequences, SkillOneRefiresOnAPressAfterItsCooldownWhateverTheOpponentDoes) {
+    Tap("BtnSkill1");
+    Step();
+    ASSERT_EQ(Now(), S::Skill1);
+    EXPECT_FLOAT_EQ(player->currentKi(), 80);
+    PressAfter("BtnSkill1", 6);  // 0.10 s
+    EXPECT_FLOAT_EQ(player->currentKi(), 80);
+    p2->inputSkill3 = true;      // would refuse a first shot
+    PressAfter("BtnSkill1", 6);  // 0.20 s
+    EXPECT_FLOAT_EQ(player->currentKi(), 60);
+    int frames = FramesIn(S::Skill1);
+    EXPECT_GE(frames, 17);
+    EXPECT_LE(frames, 19);  // 0.3 s after the last shot
+}
+
+TEST_F(PlayerSequences, SecondHitRestartsTheKnockBackAndIdleComesATenthAfterItsEnd) {
+    PendingHit(10);  // 0.3 s of knock-back
+    Step();
+    ASSERT_EQ(Now(), S::Hit);
+    Step(12);
+    PendingHit(10);
+    Step();
+    EXPECT_FLOAT_EQ(player->hp(), 980);
+    int frames = FramesIn(S::Hit) + 1;
+    EXPECT_NEAR(frames * arena::kFrame, 0.4f, 2.5f * arena::kFrame);
+    EXPECT_EQ(Now(), S::Idle);
+}
+
+TEST_F(PlayerSequences, KnockBackTurnsOneComponentAFrameAtSensedBorders) {
+    PlacePlayer({-15, 15});  // the left wall and the ceiling within reach of the rays
+    Step(2);
+    ASSERT_TRUE(player->inputBorderLeft);
+    ASSERT_TRUE(player->inputBorderTop);
+    PendingHit(0, {-1, 1});
+    Step();
+    ASSERT_EQ(Now(), S::Hit);
+    Step();
+    EXPECT_EQ(player->currentHitInfo->director, ae::Vec2(1, 1));
+    Step();
+    EXPECT_EQ(player->currentHitInfo->director, ae::Vec2(1, -1));
+    EXPECT_FALSE(player->inputHit->pending());
+}
+
+TEST_F(PlayerSequences, HeldKiButtonChargesAgainOnceAnActionEndsInIdle) {
+    player->ResetKi(200, 200);
+    Hold("BtnBuff");
+    Step(3);
+    EXPECT_EQ(Now(), S::Idle);  // full Ki
+    Tap("BtnFlash");
+    Step();
+    ASSERT_EQ(Now(), S::Flash);
+    FramesIn(S::Flash);
+    ASSERT_EQ(Now(), S::Idle);
+    Step();
+    EXPECT_EQ(Now(), S::Buff);
+    EXPECT_FLOAT_EQ(player->kiTime, player->buffKiTime);
+}
+
+}  // namespace
