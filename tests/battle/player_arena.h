@@ -40,7 +40,7 @@ inline const char* Name(S s) {
 }
 
 class PlayerArena : public arena::Arena {
-protected:
+public:
     void SetUp() override {
         ae::RawInput::Reset();
         Arena::SetUp();

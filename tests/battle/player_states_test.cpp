@@ -26,11 +26,6 @@ public:
         player->ResetKi(ki, 200);
         player->kiTimer = 0;
     }
-    using PlayerArena::Hold;
-    using PlayerArena::PendingHit;
-    using PlayerArena::PlacePlayer;
-    using PlayerArena::Stick;
-    using PlayerArena::Tap;
     InputPlayerCtrlV3* P() { return player; }
     arena::TestFighter* Opp() { return p2; }
     void PlaceBoth(ae::Vec2 a, ae::Vec2 b) {
