@@ -119,6 +119,19 @@ TEST_F(PlayerEnd, LethalHitEndsInTheLostStateAndTheOpponentWins) {
     EXPECT_EQ(Now(), S::Lost);
 }
 
+TEST_F(PlayerEnd, BlockedHitThatKnocksOutEndsTheDefenseThere) {
+    Hold("BtnDefense");
+    Step();
+    ASSERT_EQ(Now(), S::Defense);
+    player->ResetHp(5, 1000);
+    PendingHit(100);  // a tenth gets through
+    Hold("BtnDefense", false);
+    Step();
+    EXPECT_FLOAT_EQ(player->hp(), -5);
+    EXPECT_EQ(Now(), S::Lost);
+    EXPECT_FALSE(player->inputDefense);
+}
+
 // ---- the fight is over: nothing brings the fighter back to idle
 
 using EndCall = void (*)(InputPlayerCtrlV3&);
