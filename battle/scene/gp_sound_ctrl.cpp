@@ -47,3 +47,11 @@ void GPSoundCtrl::ClearBuffSound() {}
 void GPSoundCtrl::PlayHitSkill1Sound() {
     if (ReadyAndOn()) hitSkill1Sound.Play(0.8f);
 }
+
+void GPSoundCtrl::PlayBeamLoopSound() {
+    if (sound) beamLoopSound.Play(1, true);
+}
+
+void GPSoundCtrl::StopBeamLoopSound() {
+    if (sound && beamLoopSound.audio) beamLoopSound.audio->Stop();
+}
