@@ -11,7 +11,7 @@
 #include "battle/fighter/state_machine_v3.h"
 #include "battle/fighter/state_skill2.h"
 #include "battle/fighter/state_win.h"
-#include "battle/scene/btn_effect_v3.h"
+#include "battle/fighter/btn_effect_v3.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/scene/btn_effect_v3.h"
+#include "battle/fighter/btn_effect_v3.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "player_arena.h"
