@@ -234,24 +234,24 @@ void InputPlayerCtrlV3::EndBuffKi() {
 
 void InputPlayerCtrlV3::LaunchSkill1() {
     UseSkill1Ki();
-    if (auto* e = EnemyCtrl()) e->inputTargetSkill1 = true;
+    if (targetInputCtrl) targetInputCtrl->inputTargetSkill1 = true;
     if (coreCtrl) coreCtrl->LaunchSkill1();
 }
 
 void InputPlayerCtrlV3::LaunchSkill2() {
     UseSkill2Ki();
-    if (auto* e = EnemyCtrl()) e->inputTargetSkill2 = true;
+    if (targetInputCtrl) targetInputCtrl->inputTargetSkill2 = true;
     if (coreCtrl) coreCtrl->LaunchSkill2();
 }
 
 void InputPlayerCtrlV3::LaunchSkill3() {
     UseSkill3Ki();
-    if (auto* e = EnemyCtrl()) e->inputTargetSkill3 = true;
+    if (targetInputCtrl) targetInputCtrl->inputTargetSkill3 = true;
     if (coreCtrl) coreCtrl->LaunchSkill3();
 }
 
 void InputPlayerCtrlV3::LaunchSkill2Loss() {
-    stateSkill2->win = false;
+    if (stateSkill2) stateSkill2->win = false;
     inputHit = NewHit(0, -inputNormalizedVector, HitInfo::kHeavy, 0, 1, 0, AttackType::Normal);
     ChangeState(stateHit.get());
 }

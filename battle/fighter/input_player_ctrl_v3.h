@@ -55,7 +55,8 @@ public:
 
     // The machine is in its win or lost state: the fight is over for this fighter.
     bool IsFightOver() const;
-    // The computer's controller on the opponent's scene object; nullptr when there is none.
+    // The computer's controller on the opponent's scene object, for the flags only it has
+    // (inputTargetAttack, inputTargetEndCombo); nullptr when there is none.
     InputEnemyCtrlV3* EnemyCtrl() const;
     ae::Vec2 moveInput() const { return input; }
 
