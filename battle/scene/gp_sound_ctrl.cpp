@@ -47,3 +47,11 @@ void GPSoundCtrl::PlayStartBuffSound() {}
 void GPSoundCtrl::PlayBuffSound(int) {}
 void GPSoundCtrl::StopBuffSound(int) {}
 void GPSoundCtrl::ClearBuffSound() {}
+
+void GPSoundCtrl::PlayBeamLoopSound() {
+    if (sound) beamLoopSound.Play(1, true);
+}
+
+void GPSoundCtrl::StopBeamLoopSound() {
+    if (sound && beamLoopSound.audio) beamLoopSound.audio->Stop();
+}

@@ -18,6 +18,7 @@ public:
     GPSound blockSound;
     std::vector<GPSound> skill1Sounds;
     GPSound hitSkill1Sound;
+    GPSound beamLoopSound;  // loops while two beams clash
 
     void PlayAttackSound();
     void PlayComboSound(int id);
@@ -29,6 +30,8 @@ public:
     void PlayBuffSound(int id);
     void StopBuffSound(int id);
     void ClearBuffSound();
+    void PlayBeamLoopSound();
+    void StopBeamLoopSound();
 
 private:
     bool ReadyAndOn() const;
