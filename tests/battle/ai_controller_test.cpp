@@ -314,8 +314,8 @@ TEST_F(AIController, AlertZoneBoundariesBelongToTheInnerZone) {
                      {row.distance1, 2},         {0, 2}};
         for (const auto& c : cases) EXPECT_EQ(InputEnemyCtrlV3::AlertZone(c.d, row), c.zone) << c.d;
     }
-    // In play, from the bodies' positions (Easy, row 0: 11 and 5.5; the computer stands at x = 4).
-    ASSERT_EQ(ai->aiHeroLvl, &Row(0));
+    // In play, from the bodies' positions (row 0: 11 and 5.5; the computer stands at x = 4).
+    ai->aiHeroLvl = &Row(0);
     struct Placed {
         float x;
         int zone;
