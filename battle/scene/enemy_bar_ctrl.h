@@ -1,15 +1,9 @@
 #pragma once
-// The opponent's HP and Ki bar. Only the members the computer's controller calls are here so far;
-// the HUD work completes the class.
-#include <string>
+// The opponent's bar.
+#include "battle/scene/bar_controller.h"
 
-#include "data/hero_portrait.h"
-#include "engine/core/world.h"
-
-class EnemyBarCtrl : public ae::Behaviour {
+class EnemyBarCtrl : public BarController {
 public:
-    void OnHpChange(float /*hp*/, float /*maxHp*/) {}
-    void OnKiChange(float /*currentKi*/, float /*maxKi*/) {}
-    void SetHeroName(const std::string& /*heroName*/) {}
-    void SetHeroImg(const HeroPortrait& /*heroSprite*/, bool /*flip*/) {}
+    // The portrait shows heroSprite; flip mirrors it (and a later false leaves it as it is).
+    void SetHeroImg(const HeroPortrait& heroSprite, bool flip) override;
 };

@@ -1,9 +1,13 @@
 #include "battle/scene/gp_sound_ctrl.h"
 
 #include "battle/scene/gp_v3.h"
+#include "data/db.h"
 #include "engine/core/random.h"
 
 namespace {
+
+// The game state, when the run has one (the battle scene started alone has none).
+Db* ExistingDb() { return ae::FindObjectOfType<Db>(true); }
 
 void PlayEntry(std::vector<GPSound>& list, int id, float volume = 1) {
     if (id < 0 || id >= static_cast<int>(list.size())) return;
@@ -47,6 +51,56 @@ void GPSoundCtrl::PlayStartBuffSound() {}
 void GPSoundCtrl::PlayBuffSound(int) {}
 void GPSoundCtrl::StopBuffSound(int) {}
 void GPSoundCtrl::ClearBuffSound() {}
+
+void GPSoundCtrl::PlaySound() {
+    sound = true;
+    if (Db* db = ExistingDb()) db->SetSound(true);
+}
+
+void GPSoundCtrl::StopSound() {
+    ae::SoundManager::Current().StopAllSounds();
+    sound = false;
+    if (Db* db = ExistingDb()) db->SetSound(false);
+}
+
+void GPSoundCtrl::PlayMusic() {
+    music = true;
+    PlayGameplayMusic();
+    if (Db* db = ExistingDb()) db->SetMusic(true);
+}
+
+void GPSoundCtrl::StopMusic() {
+    ae::SoundManager::Current().StopAllMusic();
+    music = false;
+    if (Db* db = ExistingDb()) db->SetMusic(false);
+}
+
+void GPSoundCtrl::PlayGameplayMusic() {
+    if (!music || gpMusic.audioClip.empty()) return;
+    auto& sm = ae::SoundManager::Current();
+    gpMusic.audioId = sm.PlayMusic(gpMusic.audioClip, 1, true);
+    gpMusic.audio = sm.FindById(gpMusic.audioId);
+}
+
+void GPSoundCtrl::PlayReadySound() {
+    if (sound) readySound.Play();
+}
+
+void GPSoundCtrl::PlayKOSound() {
+    if (sound) koSound.Play();
+}
+
+void GPSoundCtrl::PlayWinSound() {
+    if (sound) winSound.Play();
+}
+
+void GPSoundCtrl::PlayLossSound() {
+    if (sound) lossSound.Play();
+}
+
+void GPSoundCtrl::PlayWarningSound() {
+    if (sound) warningSound.Play(0.6f);
+}
 
 void GPSoundCtrl::PlayBeamLoopSound() {
     if (sound) beamLoopSound.Play(1, true);

@@ -12,12 +12,15 @@ public:
     void Awake() override { Instance = this; }
 
     bool sound = true;
+    bool music = true;
+    GPSound gpMusic;
     std::vector<GPSound> attackSounds;
     std::vector<GPSound> comboSounds;
     GPSound flashSound;
     GPSound blockSound;
     std::vector<GPSound> skill1Sounds;
     GPSound hitSkill1Sound;
+    GPSound readySound, koSound, winSound, lossSound, warningSound;
     GPSound beamLoopSound;  // loops while two beams clash
 
     void PlayAttackSound();
@@ -32,6 +35,20 @@ public:
     void ClearBuffSound();
     void PlayBeamLoopSound();
     void StopBeamLoopSound();
+
+    // The settings panel's switches; each change is stored in the game state.
+    void PlaySound();
+    void StopSound();
+    void PlayMusic();
+    void StopMusic();
+    void PlayGameplayMusic();
+
+    // The HUD's jingles (sound on).
+    void PlayReadySound();
+    void PlayKOSound();
+    void PlayWinSound();
+    void PlayLossSound();
+    void PlayWarningSound();
 
 private:
     bool ReadyAndOn() const;
