@@ -20,11 +20,13 @@
 #include "battle/fighter/state_ai_transform.h"
 #include "battle/fighter/state_ai_win.h"
 #include "battle/fighter/state_machine_ai_v3.h"
+#include "battle/scene/enemy_bar_ctrl.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "battle/scene/gpui_ctrl.h"
 #include "data/ai_hero_level_data.h"
 #include "data/db.h"
+#include "data/heroes_mng.h"
 #include "data/story_lvls_data.h"
 #include "engine/core/log.h"
 
@@ -133,6 +135,15 @@ void InputEnemyCtrlV3::EnsureMachine() {
 // ---- start-up and frame
 
 void InputEnemyCtrlV3::Start() {
+    if (EnemyBarCtrl* bar = enemyBarCtrl.get()) {
+        ae::Ref<EnemyBarCtrl> ref(bar);
+        barKiToken = onKiChange.Subscribe([ref](float ki, float full) {
+            if (ref) ref->OnKiChange(ki, full);
+        });
+        barHpToken = onHpChange.Subscribe([ref](float value, float full) {
+            if (ref) ref->OnHpChange(value, full);
+        });
+    }
     EnsureMachine();
     CoreControllerV3* body = coreCtrl.get();
     if (!demo || !body) return;
@@ -146,11 +157,24 @@ void InputEnemyCtrlV3::Start() {
     body->transform()->SetPosition(startPos);
     CameraFollow(body->transform());
     inputCanTransform = heroPrefab && heroPrefab->hasTransform;
+    ShowHeroOnBar(heroId);
     inputSkill2Type = body->skill2Type;
     body->gameObject()->layer = HeroAsset::LayerIndex("Enemy");
     body->gameObject()->tag = "Enemy";
     if (!body->inputCtrl) body->inputCtrl = this;
     ReadyToPlay();
+}
+
+void InputEnemyCtrlV3::OnDestroy() {
+    onKiChange.Unsubscribe(barKiToken);
+    onHpChange.Unsubscribe(barHpToken);
+}
+
+void InputEnemyCtrlV3::ShowHeroOnBar(int portraitHeroId) {
+    EnemyBarCtrl* bar = enemyBarCtrl.get();
+    if (!bar) return;
+    bar->SetHeroName(heroName);
+    bar->SetHeroImg(HeroesMng::Instance()->GetGPAvatar(portraitHeroId), false);
 }
 
 void InputEnemyCtrlV3::Update() {
@@ -245,6 +269,7 @@ void InputEnemyCtrlV3::InstanceHeroPrefab(std::shared_ptr<const HeroAsset> prefa
 
 void InputEnemyCtrlV3::AfterSpawn(CoreControllerV3* body) {
     body->inputCtrl = this;
+    ShowHeroOnBar(heroPrefab->heroId);
     inputSkill2Type = body->skill2Type;
     body->gameObject()->layer = HeroAsset::LayerIndex("Enemy");
     body->gameObject()->tag = heroTag;

@@ -37,6 +37,7 @@ public:
     // ---- replaced operations of the base controller
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void InstanceHeroPrefab(std::shared_ptr<const HeroAsset> heroPrefab) override;
     void ReadyToPlay() override;
     void PlayGame() override;
@@ -129,7 +130,10 @@ private:
     void EnsureMachine();
     CoreControllerV3* SpawnAt(const HeroAsset& asset);
     void AfterSpawn(CoreControllerV3* body);
+    void ShowHeroOnBar(int portraitHeroId);
     ae::Routine LaunchTransformCoroutine();
 
     ae::RoutineHandle transformTracker;
+    ae::EventToken barKiToken = 0;
+    ae::EventToken barHpToken = 0;
 };
