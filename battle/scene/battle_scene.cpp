@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/fighter/btn_effect_v3.h"
 #include "battle/fighter/camera_ctrl.h"
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
 #include "battle/scene/battle_bot.h"
-#include "battle/fighter/btn_effect_v3.h"
+#include "battle/scene/enemy_bar_ctrl.h"
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
-#include "battle/scene/gpui_ctrl.h"
 #include "battle/scene/hero_bar_ctrl.h"
+#include "battle/scene/hud_builder.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/camera_shake.h"
@@ -400,29 +401,6 @@ std::vector<Prefab> BattleArenaTemplates() {
 
 namespace {
 
-// Until the HUD's own ready panel is in the scene: 1 s, "Ready" with its sound, 2 s, the fight.
-class ReadyCountIn : public Behaviour {
-public:
-    Ref<GameObject> caption;
-
-    void OnEnable() override {
-        if (caption) caption->SetActive(false);
-        StartCoroutine(CountIn());
-    }
-
-private:
-    Routine CountIn() {
-        co_await Wait(1.f);
-        if (caption) caption->SetActive(true);
-        GPSound ready;
-        ready.audioClip = "ready";
-        ready.Play();
-        co_await Wait(2.f);
-        if (GPV3* gp = GPV3::Instance.get()) gp->PlayGame();
-        gameObject()->SetActive(false);
-    }
-};
-
 // The scene's binding of the manager's transformation hooks: the start and the end of either
 // fighter's transformation.
 class TransformHooks : public Behaviour {
@@ -449,18 +427,19 @@ struct ButtonLook {
     Vec2 pos;  // controls-camera units from the screen's centre (1 unit = 100 px)
     float radius;
     Color color;
+    float ki;  // the Ki the button's action needs; 0: not gated
 };
 
 // Right-hand cluster: the attack under the thumb, the others fanned around it.
 const ButtonLook kButtons[] = {
-    {"BtnAttack", "ATK", {5.6f, -2.62f}, 0.56f, Color::RGB(255, 112, 84, 150)},
-    {"BtnDefense", "BLOCK", {4.5f, -3.02f}, 0.4f, Color::RGB(92, 156, 255, 140)},
-    {"BtnFlash", "DASH", {5.82f, -1.55f}, 0.4f, Color::RGB(84, 232, 220, 140)},
-    {"BtnBuff", "KI", {4.66f, -1.98f}, 0.4f, Color::RGB(255, 214, 84, 140)},
-    {"BtnSkill1", "S1", {3.55f, -3.12f}, 0.36f, Color::RGB(196, 132, 255, 140)},
-    {"BtnSkill2", "S2", {3.62f, -2.26f}, 0.36f, Color::RGB(232, 108, 255, 140)},
-    {"BtnSkill3", "ULT", {4.1f, -1.3f}, 0.38f, Color::RGB(255, 84, 176, 150)},
-    {"BtnTransform", "FORM", {5.85f, -0.6f}, 0.36f, Color::RGB(255, 190, 60, 150)},
+    {"BtnAttack", "ATK", {5.6f, -2.62f}, 0.56f, Color::RGB(255, 112, 84, 150), 0},
+    {"BtnDefense", "BLOCK", {4.5f, -3.02f}, 0.4f, Color::RGB(92, 156, 255, 140), 0},
+    {"BtnFlash", "DASH", {5.82f, -1.55f}, 0.4f, Color::RGB(84, 232, 220, 140), InputControllerV3::kFlashKi},
+    {"BtnBuff", "KI", {4.66f, -1.98f}, 0.4f, Color::RGB(255, 214, 84, 140), 0},
+    {"BtnSkill1", "S1", {3.55f, -3.12f}, 0.36f, Color::RGB(196, 132, 255, 140), InputControllerV3::kSkill1Ki},
+    {"BtnSkill2", "S2", {3.62f, -2.26f}, 0.36f, Color::RGB(232, 108, 255, 140), InputControllerV3::kSkill2Ki},
+    {"BtnSkill3", "ULT", {4.1f, -1.3f}, 0.38f, Color::RGB(255, 84, 176, 150), InputControllerV3::kSkill3Ki},
+    {"BtnTransform", "FORM", {5.85f, -0.6f}, 0.36f, Color::RGB(255, 190, 60, 150), InputControllerV3::kTransformKi},
 };
 
 constexpr Vec2 kControlsOrigin{1000.f, 0.f};  // where the controls camera looks, far from the arena
@@ -517,24 +496,59 @@ bool BuildBattleScene() {
     ctrlObj->transform()->SetPosition({0, 6});
     GameObject* secondObj = GameObject::Create("SecondCamera");
     secondObj->transform()->SetPosition({0, 6});
-    secondObj->AddComponentInit<Camera>([&](Camera& c) {
-        c.orthographicSize = 10;
-        c.depth = -10;
+    auto* secondCam = secondObj->AddComponentInit<Camera>([&](Camera& c) {
+        c.orthographicSize = CameraCtrl::kFocusStartSize;
+        c.depth = CameraCtrl::kUnderDepth;
         c.cullingMask = worldMask;
         c.backgroundColor = mainCam->backgroundColor;
     });
-    secondObj->AddComponent<CameraRig>()->AddCameraTarget(ctrlObj->transform(), 1, 1, 0);
-    auto* cameraCtrl = ctrlObj->AddComponentInit<CameraCtrl>([&](CameraCtrl& c) { c.mainRig = mainRig; });
+    auto* secondRig = secondObj->AddComponent<CameraRig>();
+    secondRig->AddCameraTarget(ctrlObj->transform(), 1, 1, 0);
+    // Speed lines streaming past a close-up.
+    GameObject* windy = GameObject::Create("WindyEff", secondObj);
+    auto* windyEff = windy->AddComponentInit<ParticleSystem>([](ParticleSystem& p) {
+        ParticleSettings& w = p.settings;
+        w.shape = ParticleShape::Spark;
+        w.burst = 0;
+        w.rate = 70;
+        w.duration = 1;
+        w.loop = true;
+        w.maxParticles = 90;
+        w.lifetimeMin = 0.2f;
+        w.lifetimeMax = 0.35f;
+        w.speedMin = 26;
+        w.speedMax = 40;
+        w.direction = 180;
+        w.spread = 4;
+        w.emitRadius = 7;
+        w.emitOffset = {9, 0};
+        w.sizeMin = 0.08f;
+        w.sizeMax = 0.16f;
+        w.colorA = Color::RGB(255, 255, 255, 170);
+        w.colorB = Color::RGB(200, 230, 255, 120);
+        w.colorEnd = Color::RGB(200, 230, 255, 0);
+        w.playOnEnable = false;
+    });
+    windy->SetActive(false);
 
-    // The side walls, where the camera's bounds put them for this screen.
-    float wallOffset = aspect > 2.1f ? 1.5f : aspect > 1.9f ? 1.f : 0.5f;
-    float wallX = aspect * 42.4f * 0.5f - wallOffset;
-    for (float side : {-1.f, 1.f}) {
-        GameObject* wall = GameObject::Create(side < 0 ? "BorderLeft" : "BorderRight");
+    // The side walls; the camera controller fits them and the side bounds to the screen.
+    GameObject* walls[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* wall = walls[i] = GameObject::Create(i == 0 ? "BorderLeft" : "BorderRight");
         wall->layer = Layers::kBorder;
-        wall->transform()->SetPosition({side * (wallX + 1.f), BattleArena::kCeilingY * 0.5f});
+        wall->transform()->SetPosition({(i == 0 ? -1.f : 1.f) * 37.f, BattleArena::kCeilingY * 0.5f});
         wall->AddComponentInit<BoxCollider2D>([](BoxCollider2D& c) { c.size = {2.f, BattleArena::kCeilingY + 20.f}; });
     }
+    auto* cameraCtrl = ctrlObj->AddComponentInit<CameraCtrl>([&](CameraCtrl& c) {
+        c.camera = mainCam;
+        c.secondCamera = secondCam;
+        c.mainRig = mainRig;
+        c.secondRig = secondRig;
+        c.windyEff = windyEff;
+        c.focusSize = 5;
+        c.borderLeftTrans = walls[0];
+        c.borderRightTrans = walls[1];
+    });
 
     // ---- effects of the manager
     GameObject* transformObj = GameObject::Create("TransformerEff");
@@ -573,39 +587,6 @@ bool BuildBattleScene() {
         g.signPlayerSprite = Color::RGB(255, 226, 72);
     });
 
-    // ---- the two fighters' controllers, wired to each other
-    GameObject* barObj = GameObject::Create("HeroBar");
-    auto* heroBar = barObj->AddComponent<HeroBarCtrl>();
-    auto* player = GameObject::Create("InputPlayerCtrl")->AddComponentInit<InputPlayerCtrlV3>([&](InputPlayerCtrlV3& c) {
-        SetFighterValues(c, true);
-        c.heroBarCtrl = heroBar;
-    });
-    auto* enemy = GameObject::Create("InputEnemyCtrl")->AddComponentInit<InputEnemyCtrlV3>([&](InputEnemyCtrlV3& c) {
-        SetFighterValues(c, false);
-        c.debug = false;  // no diagnostic rays in play
-    });
-    player->targetInputCtrl = enemy;
-    enemy->targetInputCtrl = player;
-    gp->inputPlayerCtrl = player;
-    gp->inputEnemyCtrl = enemy;
-    gpObj->AddComponent<TransformHooks>();
-
-    // ---- the sounds of the fight
-    GameObject::Create("GPSoundCtrl")->AddComponentInit<GPSoundCtrl>([](GPSoundCtrl& s) {
-        auto slot = [](const char* clip) {
-            GPSound g;
-            g.audioClip = clip;
-            return g;
-        };
-        s.attackSounds = {slot("swing_1"), slot("swing_2"), slot("swing_3")};
-        s.comboSounds = {slot("hit_light"), slot("hit_light2"), slot("hit_medium"), slot("hit_heavy"),
-                         slot("hit_finisher")};
-        s.flashSound = slot("dash");
-        s.blockSound = slot("hit_block");
-        s.skill1Sounds = {slot("projectile_fire"), slot("projectile_fire")};
-        s.hitSkill1Sound = slot("hit_skill");
-    });
-
     // ---- on-screen controls, drawn by their own camera over the arena
     GameObject* btnCamObj = GameObject::Create("BtnCamera");
     btnCamObj->transform()->SetPosition(kControlsOrigin);
@@ -628,12 +609,14 @@ bool BuildBattleScene() {
         j.baseColor = Color::RGB(190, 210, 255, 55);
         j.knobColor = Color::RGB(235, 242, 255, 150);
     });
+    // The HUD: top bar with both bars and the clock, pause, the panels and the ready count-in.
+    BattleHud hud = BuildBattleHud({btnCam, btns, {}});
     GameObject* btnTransform = nullptr;
     for (const ButtonLook& b : kButtons) {
         GameObject* go = GameObject::Create(b.name, btns);
         go->layer = Layers::kUI;
         go->transform()->localPosition = b.pos;
-        go->AddComponentInit<VirtualButton>([&](VirtualButton& v) {
+        auto* button = go->AddComponentInit<VirtualButton>([&](VirtualButton& v) {
             v.camera = btnCam;
             v.radius = b.radius;
             v.label = b.label;
@@ -641,19 +624,33 @@ bool BuildBattleScene() {
             v.pressedColor = Color::Lerp(b.color, Color::White(), 0.45f).WithAlpha(1);
             v.labelColor = Color::RGB(18, 18, 30, 220);
         });
-        if (std::string(b.name) == "BtnTransform") btnTransform = go;
+        BtnEffectV3* gate = b.ki > 0 ? AddBtnEffect(button, b.ki) : nullptr;
+        if (std::string(b.name) == "BtnTransform") {
+            btnTransform = go;
+            gp->btnTransform = gate;
+        }
     }
-    if (btnTransform) {
-        gp->btnTransform = btnTransform->AddComponentInit<BtnEffectV3>([](BtnEffectV3& b) { b.kiThreshold = 200; });
-        btnTransform->SetActive(false);  // shown for a hero that can transform
-    }
-    GameObject::Create("GPUICtrl")->AddComponent<GPUICtrl>();
+    if (btnTransform) btnTransform->SetActive(false);  // shown for a hero that can transform
 
-    // ---- the ready count-in
-    UICanvas* ready = ui::Canvas("ReadyPanel", 20);
-    UILabel* caption = ui::Label(ready->gameObject(), "Ready", ui::Center(0, 60, 900, 160), "READY", 120,
-                                 Color::RGB(255, 236, 150), TextAlign::Center, true);
-    ready->gameObject()->AddComponentInit<ReadyCountIn>([&](ReadyCountIn& r) { r.caption = caption->gameObject(); });
+
+    // ---- the two fighters' controllers, wired to each other
+    auto* player = GameObject::Create("InputPlayerCtrl")->AddComponentInit<InputPlayerCtrlV3>([&](InputPlayerCtrlV3& c) {
+        SetFighterValues(c, true);
+        c.heroBarCtrl = hud.heroBar;
+    });
+    auto* enemy = GameObject::Create("InputEnemyCtrl")->AddComponentInit<InputEnemyCtrlV3>([&](InputEnemyCtrlV3& c) {
+        SetFighterValues(c, false);
+        c.enemyBarCtrl = hud.enemyBar;
+        c.debug = false;  // no diagnostic rays in play
+    });
+    player->targetInputCtrl = enemy;
+    enemy->targetInputCtrl = player;
+    gp->inputPlayerCtrl = player;
+    gp->inputEnemyCtrl = enemy;
+    gpObj->AddComponent<TransformHooks>();
+
+    // ---- the sounds of the fight
+    GameObject::Create("GPSoundCtrl")->AddComponent<GPSoundCtrl>();  // its default clips
 
     // A developer run may let the test bot play the player's side.
     if (AppOptions::Get().autoplay) BattleBot::Attach(AppOptions::Get().seedSet ? AppOptions::Get().seed : 1);

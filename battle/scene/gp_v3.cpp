@@ -19,16 +19,6 @@
 
 namespace {
 
-// The HUD and the battle sounds are finished elsewhere: call an operation only once their class
-// offers it.
-#define GP_CALL_IF_OFFERED(obj, op)                                 \
-    [](auto* o) {                                                   \
-        (void)o;                                                    \
-        if constexpr (requires { o->op(); }) {                      \
-            if (o) o->op();                                         \
-        }                                                           \
-    }(obj)
-
 // The game state when one exists and has loaded its save; never creates one.
 Db* LoadedDb() {
     Db* db = ae::FindObjectOfType<Db>();
@@ -146,8 +136,8 @@ void GPV3::SetUp() {
     if (battleInfo->mode == GameMode::Training)
         if (auto* e = dynamic_cast<InputEnemyCtrlV3*>(inputEnemyCtrl.get())) e->training = true;
 
-    // Sounds play in real time, so the transformation's sound carries on through a pause.
-    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, PlayGameplayMusic);
+    // Sounds play in real time, so the transformation's own sound carries on through a pause.
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) sound->PlayGameplayMusic();
 }
 
 // ---------------------------------------------------------------- the fight
@@ -239,12 +229,12 @@ void GPV3::LaunchEndLandingEff(ae::Transform* targetTrans) {
 }
 
 void GPV3::OnHeroLaunchTransform() {
-    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, HideBtns);
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) ui->HideBtns();
     HideAllSkill();
 }
 
 void GPV3::OnhHeroEndTransform() {
-    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, ShowBtns);
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) ui->ShowBtns();
 }
 
 void GPV3::HideAllSkill() {
@@ -255,15 +245,15 @@ void GPV3::HideAllSkill() {
 // ---------------------------------------------------------------- pause and developer switches
 
 void GPV3::PauseGame() {
-    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, ShowPanelPause);
-    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, StopAllSound);
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) ui->ShowPanelPause();
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) sound->StopAllSound();
     ae::Time::SetTimeScale(0);
 }
 
 void GPV3::ResumeGame() {
     ae::Time::SetTimeScale(1);
-    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, ResumePauseSound);
-    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, HidePanelPause);
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) sound->ResumePauseSound();
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) ui->HidePanelPause();
 }
 
 void GPV3::ToggleGameDebug() {
@@ -289,23 +279,15 @@ void GPV3::HideBtnTransform() {
     if (btnTransform) btnTransform->gameObject()->SetActive(false);
 }
 
-namespace {
-template <class C>
-ae::CameraRig* SecondRig(C* cam) {
-    if constexpr (requires { cam->secondRig; }) {
-        return cam ? cam->secondRig.get() : nullptr;
-    } else {
-        return nullptr;
-    }
-}
-}  // namespace
 
 void GPV3::AddTargetToSecondCamera(ae::Transform* trans) {
-    if (ae::CameraRig* rig = SecondRig(Camera(cameraCtrl)); rig && trans) rig->AddCameraTarget(trans, 1, 1, 0);
+    CameraCtrl* c = Camera(cameraCtrl);
+    if (c && c->secondRig && trans) c->secondRig->AddCameraTarget(trans, 1, 1, 0);
 }
 
 void GPV3::RemoveTargetInSecondCamera(ae::Transform* trans) {
-    if (ae::CameraRig* rig = SecondRig(Camera(cameraCtrl)); rig && trans) rig->RemoveCameraTarget(trans, 0);
+    CameraCtrl* c = Camera(cameraCtrl);
+    if (c && c->secondRig && trans) c->secondRig->RemoveCameraTarget(trans, 0);
 }
 
 std::string GPV3::ConvertSecondToMinutes(int seconds) {
