@@ -7,65 +7,9 @@
 #include "battle/fighter/hero_sound_ctrl.h"
 #include "battle/fighter/input_controller_v3.h"
 #include "battle/fighter/skill_v3.h"
-#include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "engine/fx/particles.h"
 #include "engine/pool/pool.h"
-
-namespace {
-
-// The bank's rule: sounds play only while the fight clock runs and the battle's sound is on.
-bool SoundOn() {
-    return GPV3::Instance && GPV3::Instance->gameLaunching && GPSoundCtrl::Instance && GPSoundCtrl::Instance->sound;
-}
-
-GPSound* Entry(std::vector<GPSound>& list, int id) {
-    if (id < 0 || id >= static_cast<int>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(id)];
-}
-
-void PlayEntry(std::vector<GPSound>& list, int id) {
-    if (!SoundOn()) return;
-    if (GPSound* s = Entry(list, id)) s->Play();
-}
-
-// The bank's own operations where it has them; the same rule here where it does not yet.
-template <class Bank>
-void HitSkill2(Bank& bank, int id) {
-    if constexpr (requires { bank.PlayHitSkill2Sound(id); })
-        bank.PlayHitSkill2Sound(id);
-    else
-        PlayEntry(bank.hitSkill2Sounds, id);
-}
-
-template <class Bank>
-void HitSkill3(Bank& bank, int id) {
-    if constexpr (requires { bank.PlayHitSkill3Sound(id); })
-        bank.PlayHitSkill3Sound(id);
-    else
-        PlayEntry(bank.hitSkill3Sounds, id);
-}
-
-template <class Bank>
-void Skill3(Bank& bank, int id) {
-    if constexpr (requires { bank.PlaySkill3Sound(id); })
-        bank.PlaySkill3Sound(id);
-    else
-        PlayEntry(bank.skill3Sounds, id);
-}
-
-template <class Bank>
-void StopSkill2(Bank& bank, int id) {
-    if constexpr (requires { bank.StopSkill2Sound(id); }) {
-        bank.StopSkill2Sound(id);
-    } else {
-        if (!SoundOn()) return;
-        GPSound* s = Entry(bank.skill2Sounds, id);
-        if (s && s->audio) s->audio->Stop();
-    }
-}
-
-}  // namespace
 
 // ---- neighbours
 
@@ -182,19 +126,19 @@ void HeroSkillFrame::PlaySkill2Sound(CoreControllerV3& body, int id) {
 }
 
 void HeroSkillFrame::StopSkill2Sound(CoreControllerV3& body, int id) {
-    if (body.soundCtrl) StopSkill2(*body.soundCtrl, id);
+    if (body.soundCtrl) body.soundCtrl->StopSkill2Sound(id);
 }
 
 void HeroSkillFrame::PlaySkill3Sound(CoreControllerV3& body, int id) {
-    if (body.soundCtrl) Skill3(*body.soundCtrl, id);
+    if (body.soundCtrl) body.soundCtrl->PlaySkill3Sound(id);
 }
 
 void HeroSkillFrame::PlayHitSound(CoreControllerV3& body, Kind kind, int id) {
     if (!body.soundCtrl) return;
     if (kind == Kind::Skill2)
-        HitSkill2(*body.soundCtrl, id);
+        body.soundCtrl->PlayHitSkill2Sound(id);
     else
-        HitSkill3(*body.soundCtrl, id);
+        body.soundCtrl->PlayHitSkill3Sound(id);
 }
 
 void HeroSkillFrame::ShakeSkillHit() {

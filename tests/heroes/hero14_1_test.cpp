@@ -1,5 +1,6 @@
 // The beam hero: its beam from the cast to the hit, beams that meet nothing or are no beams, the
 // clash of two beam heroes decided by taps or by the time limit, and its ultimate's series.
+#include <ostream>
 #include <string>
 
 #include "battle/fighter/skill2_type2_v3.h"
@@ -149,6 +150,8 @@ struct ClashCase {
     int tapEvery;  // frames between taps of the power button; 0: none
     bool playerWins;
 };
+
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
 
 class Hero14_1Clash : public Hero14_1, public ::testing::WithParamInterface<ClashCase> {};
 

@@ -1,6 +1,6 @@
 #pragma once
 // A headless arena for hero bodies: floor, walls and ceiling, the skill pool, the battle manager
-// with its fight clock running, the camera with its shakes, the battle sounds, the beam clash
+// with the fight under way, the camera with its shakes, the battle sounds, the beam clash
 // with its tap button, and two fighters made from hero assets given as JSON. Fixed frame time,
 // seeded random source.
 #include <gtest/gtest.h>
@@ -49,9 +49,11 @@ inline ae::Json BeamHeroJson(int id = 14) {
 
 class HeroArena : public ::testing::Test {
 protected:
-    // Asset of each fighter; a test may change them before calling Build.
+    // Asset of each fighter; a test may change them before calling Build. A path, when set, loads
+    // that hero asset instead.
     ae::Json playerJson = BeamHeroJson(14);
     ae::Json enemyJson = BeamHeroJson(23);
+    std::string playerAssetPath, enemyAssetPath;
     ae::Vec2 playerPos{-8, 5};
     ae::Vec2 enemyPos{8, 5};
 
@@ -67,6 +69,7 @@ protected:
         Box("ceiling", {0, 31}, {80, 2}, ae::Layers::kBorder);
         pool = ae::Pools::Create(CoreControllerV3::kSkillPool);
         gp = ae::GameObject::Create("GP")->AddComponent<GPV3>();
+        gp->SetEnabled(false);  // its close-ups and flags only: no set-up of a fight from the game state
         gp->gameLaunching = true;
         gp->isGameReady = true;
         auto* camObj = ae::GameObject::Create("MainCamera");
@@ -87,10 +90,14 @@ protected:
 
     // Makes both fighters from their assets and runs their first frame.
     void Build() {
-        p1 = MakeFighter("P1", HeroAsset::FromJson(playerJson, "player hero"), playerPos, "Player", "Enemy",
-                         ae::Layers::kPlayer, ae::Layers::kEnemy);
-        p2 = MakeFighter("P2", HeroAsset::FromJson(enemyJson, "enemy hero"), enemyPos, "Enemy", "Player",
-                         ae::Layers::kEnemy, ae::Layers::kPlayer);
+        auto asset = [](const std::string& path, const ae::Json& j, const char* name) {
+            return path.empty() ? HeroAsset::FromJson(j, name) : HeroAsset::Load(path);
+        };
+        auto a1 = asset(playerAssetPath, playerJson, "player hero");
+        auto a2 = asset(enemyAssetPath, enemyJson, "enemy hero");
+        ASSERT_TRUE(a1 && a2);
+        p1 = MakeFighter("P1", a1, playerPos, "Player", "Enemy", ae::Layers::kPlayer, ae::Layers::kEnemy);
+        p2 = MakeFighter("P2", a2, enemyPos, "Enemy", "Player", ae::Layers::kEnemy, ae::Layers::kPlayer);
         p1->targetInputCtrl = p2;
         p2->targetInputCtrl = p1;
         Frames(1);
