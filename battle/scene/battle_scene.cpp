@@ -10,6 +10,7 @@
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/fighter/skill2_type2_collision_ctrl.h"
 #include "battle/scene/battle_bot.h"
 #include "battle/scene/enemy_bar_ctrl.h"
 #include "battle/scene/gp_sound_ctrl.h"
@@ -29,6 +30,7 @@
 #include "engine/physics/layers.h"
 #include "engine/pool/pool.h"
 #include "engine/ui/ui.h"
+#include "heroes/hero_classes.h"
 
 namespace {
 
@@ -466,6 +468,7 @@ void SetFighterValues(InputControllerV3& c, bool player) {
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
+    RegisterHeroClasses();  // the hero assets name the roster's classes
     // The controllers start before the manager's set-up; the player's frame runs before the
     // computer's, so a hit written by either is taken at the other's next update.
     world.SetExecutionOrder<InputPlayerCtrlV3>(-20);
@@ -634,6 +637,26 @@ bool BuildBattleScene() {
         }
     }
     if (btnTransform) btnTransform->SetActive(false);  // shown for a hero that can transform
+
+    // The beam clash and its tap button, in the middle of the controls, shown during a clash.
+    auto* clash = GameObject::Create("BeamClash")->AddComponent<Skill2Type2CollisionCtrl>();
+    GameObject* tapObj = GameObject::Create("BtnBeamPower", btns);
+    tapObj->layer = Layers::kUI;
+    tapObj->transform()->localPosition = {0, -1.7f};
+    auto* tap = tapObj->AddComponentInit<VirtualButton>([&](VirtualButton& v) {
+        v.camera = btnCam;
+        v.radius = 0.8f;
+        v.label = "TAP!";
+        v.normalColor = Color::RGB(255, 236, 120, 220);
+        v.pressedColor = Color::RGB(255, 255, 230, 255);
+        v.labelColor = Color::RGB(60, 30, 10);
+    });
+    ae::Ref<Skill2Type2CollisionCtrl> clashRef(clash);
+    tap->onPointerDown.Subscribe([clashRef] {
+        if (clashRef) clashRef->AddPlayerPower();
+    });
+    clash->btnBeamPower = tapObj;
+    tapObj->SetActive(false);
 
 
     // ---- the two fighters' controllers, wired to each other
