@@ -71,6 +71,7 @@ struct SdlRenderer::Impl {
     bool clipEmpty = false;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<Vec2> outline;
 
     ~Impl() {
         if (discs) SDL_DestroyTexture(discs);
@@ -367,13 +368,16 @@ void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color c, float t) {
     m.Geometry();
 }
 
-void SdlRenderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+void SdlRenderer::FillPolygon(const std::vector<Vec2>& outline, Color c) {
     auto& m = *impl_;
-    if (m.clipEmpty || c.a <= 0 || pts.size() < 3) return;
+    if (m.clipEmpty || c.a <= 0 || outline.size() < 3) return;
     SDL_Color sc = ToSdl(c);
     m.verts.clear();
     m.indices.clear();
-    if (IsConvex(pts)) {
+    if (IsConvex(outline)) {
+        // Points closer than a quarter pixel to their neighbours' edge only cost triangles.
+        DropFlatPoints(outline, 0.25f, m.outline);
+        const std::vector<Vec2>& pts = m.outline;
         // A fan, with a one-pixel ring fading out along the outline.
         float sign = PolygonArea(pts) > 0 ? 1.f : -1.f;
         std::size_t n = pts.size();
@@ -399,8 +403,8 @@ void SdlRenderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
             m.indices.insert(m.indices.end(), {ci, a0, a1, a0, b0, b1, a0, b1, a1});
         }
     } else {
-        for (Vec2 p : pts) m.verts.push_back(Vert(p, sc));
-        m.indices = Triangulate(pts);
+        for (Vec2 p : outline) m.verts.push_back(Vert(p, sc));
+        m.indices = Triangulate(outline);
         if (m.indices.empty()) return;
     }
     m.Geometry();
