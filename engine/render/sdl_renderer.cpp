@@ -49,6 +49,7 @@ struct SdlRenderer::Impl {
     bool fontFailed[2] = {false, false};
     bool noFontLogged = false;
     std::uint64_t framesPresented = 0;
+    bool targetExact = false;  // the frame texture is sampled nearest (shown pixel for pixel)
 
     struct TextEntry {
         std::string key;
@@ -286,6 +287,13 @@ void SdlRenderer::EndFrame() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(m.ren, &ow, &oh);
     Rect box = LetterboxRect(static_cast<float>(ow), static_cast<float>(oh), kVirtualWidth, kVirtualHeight);
+    // Pixel for pixel, nearest sampling gives the same picture for less work than filtering.
+    bool exact = box.w == kVirtualWidth && box.h == kVirtualHeight && box.x == std::floor(box.x) &&
+                 box.y == std::floor(box.y);
+    if (exact != m.targetExact) {
+        SDL_SetTextureScaleMode(m.target, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        m.targetExact = exact;
+    }
     SDL_FRect dst{box.x, box.y, box.w, box.h};
     SDL_RenderCopyF(m.ren, m.target, nullptr, &dst);
     SDL_RenderPresent(m.ren);
