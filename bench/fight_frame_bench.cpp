@@ -50,7 +50,7 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(particles) / n;
     state.counters["draws"] = static_cast<double>(r.drawCalls() - draws0) / n;
     state.counters["hits/frame"] = static_cast<double>(scene.hits - hits0) / n;
-    state.counters["shots"] = scene.shotsInAir();
+    state.counters["shots"] = scene.shotsBeforeStep;
     state.counters["tweens"] = scene.tweensBeforeStep;
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);

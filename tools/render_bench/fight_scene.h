@@ -77,7 +77,10 @@ public:
     std::array<Tween, 4> tweens;
     int frame = 0;
     long hits = 0;
-    int tweensBeforeStep = 0;  // running tweens as the last frame began
+    // Running tweens and skill objects in the air as the last frame began (a hit during the
+    // step returns its object to the pool; the next frame launches it again).
+    int tweensBeforeStep = 0;
+    int shotsBeforeStep = 0;
 
     explicit FightScene(std::uint64_t seed = 7) {
         Random::InitState(seed);
@@ -212,6 +215,7 @@ public:
     void Step() {
         Drive();
         tweensBeforeStep = static_cast<int>(world.Module<Tweens>().ActiveCount());
+        shotsBeforeStep = shotsInAir();
         world.Step(kFrame);
         ++frame;
     }

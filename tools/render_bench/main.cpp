@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     Stats t = Summarise(total), s = Summarise(step), r = Summarise(render);
     std::printf("renderer: %s, %d frames after %d warm-up frames\n", backend, frames, warmup);
     std::printf("scene: %.0f particles, %d skill objects, %d tweens, %.2f hits a frame\n",
-                static_cast<double>(particles) / frames, scene.shotsInAir(), scene.tweensBeforeStep,
+                static_cast<double>(particles) / frames, scene.shotsBeforeStep, scene.tweensBeforeStep,
                 static_cast<double>(scene.hits - hits0) / frames);
     std::printf("            mean    median  p95     max  (ms)\n");
     std::printf("step      %7.3f %7.3f %7.3f %7.3f\n", s.mean, s.median, s.p95, s.max);
