@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "battle/scene/battle_scene.h"
 #include "services/boot_scene.h"
 
 namespace {
@@ -66,4 +67,5 @@ bool BuildTitle() {
 void RegisterGameScenes(World& world) {
     world.RegisterScene(0, "Boot", BuildBootScene);
     world.RegisterScene(1, "Menu", BuildTitle);
+    world.RegisterScene(2, "Battle", BuildBattleScene);
 }

@@ -5,6 +5,7 @@
 #include "battle/fighter/anim_controller_v3.h"
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/skill1_v3.h"
+#include "battle/fighter/skill2_type2_v3.h"
 #include "battle/fighter/skill_v3.h"
 
 namespace {
@@ -22,6 +23,7 @@ Tables& T() {
         b.anims["AnimControllerV3"] = ClassRegistry::Make<AnimControllerV3, AnimControllerV3>();
         b.skills["SkillV3"] = ClassRegistry::Make<SkillV3, SkillV3>();
         b.skills["Skill1V3"] = ClassRegistry::Make<SkillV3, Skill1V3>();
+        b.skills["Skill2Type2V3"] = ClassRegistry::Make<SkillV3, Skill2Type2V3>();
         return b;
     }();
     return t;

@@ -1,5 +1,7 @@
 #pragma once
-// A hero's own sound bank. Only the members the fighters call are here so far.
+// A hero's own sound bank: the clips of its charged skill, that skill's hits, its ultimate and
+// the ultimate's hits, played by index. Silent while the fight clock does not run, when the scene
+// has no battle sound controller, or while that controller's sound is off.
 #include <vector>
 
 #include "battle/scene/gp_sound.h"
@@ -13,4 +15,8 @@ public:
     std::vector<GPSound> hitSkill3Sounds;
 
     virtual void PlaySkill2Sound(int id);
+    virtual void StopSkill2Sound(int id);
+    void PlayHitSkill2Sound(int id);
+    void PlaySkill3Sound(int id);
+    void PlayHitSkill3Sound(int id);
 };

@@ -383,6 +383,8 @@ void InputControllerV3::TransformIntoHeroPrefab(const std::string& layerName, co
         CameraUnfollow(ot);
         CoreControllerV3* fresh = SpawnBody(*heroPrefab, ot->position(), ot->rotation());
         if (fresh) {
+            // A close-up still on the old body moves to the new one before the old goes.
+            if (CameraCtrl* cam = BattleCamera()) cam->SwapTarget(ot, fresh->transform());
             ae::DestroyImmediate(old->gameObject());
             coreCtrl = fresh;
         } else {

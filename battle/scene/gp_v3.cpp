@@ -1,23 +1,308 @@
 #include "battle/scene/gp_v3.h"
 
 #include "battle/fighter/camera_ctrl.h"
+#include "battle/fighter/core_controller_v3.h"
+#include "battle/fighter/hero_asset.h"
+#include "battle/fighter/input_controller_v3.h"
+#include "battle/scene/gp_sound_ctrl.h"
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db.h"
+#include "data/heroes_unlock_data.h"
+#include "data/story_lvls_data.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/fx/particles.h"
+#include "engine/pool/pool.h"
 
-void GPV3::EndGame(bool /*isWin*/) {}
+namespace {
+
+// The HUD and the battle sounds are finished elsewhere: call an operation only once their class
+// offers it.
+#define GP_CALL_IF_OFFERED(obj, op)                                 \
+    [](auto* o) {                                                   \
+        (void)o;                                                    \
+        if constexpr (requires { o->op(); }) {                      \
+            if (o) o->op();                                         \
+        }                                                           \
+    }(obj)
+
+// The game state when one exists and has loaded its save; never creates one.
+Db* LoadedDb() {
+    Db* db = ae::FindObjectOfType<Db>();
+    return db && db->loadDbSuccess() ? db : nullptr;
+}
+
+Db* AnyDb() { return ae::FindObjectOfType<Db>(); }
+
+CameraCtrl* Camera(const ae::Ref<CameraCtrl>& own) { return own ? own.get() : CameraCtrl::Instance.get(); }
+
+}  // namespace
+
+GPV3::GPV3()
+    : defaultBattle(std::make_shared<EntityBattleInfo>(GameMode::Versus, 6, 0, 0, LevelOfDifficult::Easy)),
+      battleInfo(defaultBattle) {}
+
+GPV3::~GPV3() = default;
+
+std::string GPV3::HeroAssetPath(int heroId) { return "HeroV3s/Hero_" + std::to_string(heroId); }
+
+std::shared_ptr<EntityBattleInfo> GPV3::StandaloneBattle() {
+    std::vector<int> offered;
+    for (const auto& u : HeroesUnlockData::defaultUnlock())
+        if (u && u->ready && u->id != 0) offered.push_back(u->id);
+    int enemy = offered.empty() ? 0 : offered[static_cast<std::size_t>(ae::Random::Range(0, static_cast<int>(offered.size())))];
+    auto info = std::make_shared<EntityBattleInfo>(GameMode::Versus, 0, enemy, LevelOfDifficult::Normal);
+    info->result = BattleResult::Launch;
+    return info;
+}
+
+// ---------------------------------------------------------------- creation and set-up
+
+void GPV3::Awake() {
+    Instance = this;
+    PlaceMap();
+}
+
+void GPV3::PlaceMap() {
+    if (dontLoadMap || mapPrefabs.empty()) return;
+    int index = ae::Random::Range(0, static_cast<int>(mapPrefabs.size()));
+    if (!mapPrefabs[static_cast<std::size_t>(index)]) return;
+    placedMap_ = ae::Instantiate(mapPrefabs[static_cast<std::size_t>(index)], mapPos, 0);
+    placedMapIndex_ = index;
+}
+
+void GPV3::Start() { SetUp(); }
+
+bool GPV3::StopSetUp(const std::string& why) {
+    setupStop_ = why;
+    ae::Log::Error("Battle set-up stopped: " + why);
+    return false;
+}
+
+void GPV3::SetUp() {
+    setupStop_.clear();
+    gameReward = EntityReward(0, 0, -1);
+    battleBoosts = EntityBattleBoosts();
+
+    bool demo = inputPlayerCtrl && inputEnemyCtrl && inputPlayerCtrl->demo && inputEnemyCtrl->demo;
+    if (demo) {
+        battleInfo = defaultBattle;
+    } else {
+        if (Db* db = LoadedDb()) {
+            if (!db->battleInfo) {
+                ae::Log::Warn("Db holds no battle record; fighting a default Versus battle");
+                db->battleInfo = StandaloneBattle();
+            }
+            battleInfo = db->battleInfo;
+            const EntityBattleBoosts& stored = db->battleBoosts;
+            battleBoosts = EntityBattleBoosts(stored.boostPower, stored.boostHp, stored.boostKi);
+            db->battleBoosts.SetDefaulBoosts();
+            if (db->trialAds && !db->trialStatus) db->UpdateTrialSuccess();
+        } else {
+            // Started alone, without the boot scene: a fight of our own.
+            battleInfo = StandaloneBattle();
+            ae::Log::Info(ae::Str("No game state: Versus of hero ", battleInfo->playerId, " against hero ",
+                                  battleInfo->enemyId, " at Normal"));
+        }
+
+        int enemyId = battleInfo->enemyId;
+        if (battleInfo->mode == GameMode::Story) {
+            const EntityStoryLvl* level = StoryLvlsData::GetLevelData(battleInfo->storyState, battleInfo->storyLevel);
+            if (!level) {
+                StopSetUp(ae::Str("no story level ", battleInfo->storyState, "-", battleInfo->storyLevel));
+                return;
+            }
+            enemyId = level->bossId;
+        } else {
+            aiLvl = battleInfo->difficult;
+            if (battleInfo->playerId == -1 || enemyId == -1) {
+                StopSetUp(ae::Str("the record names no hero (player ", battleInfo->playerId, ", enemy ", enemyId, ")"));
+                return;
+            }
+        }
+
+        std::string playerPath = HeroAssetPath(battleInfo->playerId), enemyPath = HeroAssetPath(enemyId);
+        auto playerAsset = HeroAsset::Load(playerPath);
+        auto enemyAsset = HeroAsset::Load(enemyPath);
+        if (!playerAsset) {
+            StopSetUp("hero asset " + playerPath + " cannot be loaded");
+            return;
+        }
+        if (!enemyAsset) {
+            StopSetUp("hero asset " + enemyPath + " cannot be loaded");
+            return;
+        }
+        if (!inputPlayerCtrl || !inputEnemyCtrl) {
+            StopSetUp("the scene has no fighter controllers");
+            return;
+        }
+        inputPlayerCtrl->InstanceHeroPrefab(playerAsset);
+        inputEnemyCtrl->InstanceHeroPrefab(enemyAsset);
+    }
+
+    // Sounds play in real time, so the transformation's sound carries on through a pause.
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, PlayGameplayMusic);
+}
+
+// ---------------------------------------------------------------- the fight
+
+void GPV3::LoadGameplayOK() {
+    if (!(loadPlayer && loadEnemy)) return;
+    isGameReady = true;
+    if (inputPlayerCtrl) inputPlayerCtrl->ReadyToPlay();
+    if (inputEnemyCtrl) inputEnemyCtrl->ReadyToPlay();
+}
+
+void GPV3::PlayGame() {
+    InputControllerV3* player = inputPlayerCtrl.get();
+    InputControllerV3* enemy = inputEnemyCtrl.get();
+    if (!battleInfo || !player || !enemy || !player->coreCtrl || !enemy->coreCtrl) {
+        ae::Log::Warn("PlayGame: no fight was set up; nothing starts");
+        return;
+    }
+    player->coreCtrl->SetPlayerSign();
+    player->PlayGame();
+    enemy->PlayGame();
+    battleInfo->result = BattleResult::Launch;
+    battleInfo->battleStars = 0;
+    battleTime = kBattleTime;
+    battleTimer = 0;
+    gameLaunching = true;
+}
+
+void GPV3::Update() {
+    if (!gameLaunching || !battleInfo || battleInfo->mode == GameMode::Training) return;
+    battleTimer += ae::Time::deltaTime();
+    if (battleTimer >= 1.f) {
+        battleTime -= 1;
+        battleTimer = 0;
+    }
+    if (battleTime <= 0) gameLaunching = false;
+}
+
+void GPV3::EndGame(bool isWin) {
+    gameLaunching = false;
+    if (!battleInfo) return;
+    battleInfo->battleStars = 0;
+    battleInfo->result = isWin ? BattleResult::Win : BattleResult::Lost;
+    ae::Log::Info(isWin ? "The player won the fight" : "The player lost the fight");
+}
+
+void GPV3::Quit() { ae::Log::Warn("GPV3.Quit: leaving the fight is not in place yet"); }
+
+// ---------------------------------------------------------------- close-ups and effects
 
 void GPV3::FocusMe(ae::Transform* trans) {
-    if (cameraCtrl) cameraCtrl->FocusMe(trans);
+    if (CameraCtrl* c = Camera(cameraCtrl)) c->FocusMe(trans);
 }
 
 void GPV3::EndFocusMe(ae::Transform* trans) {
-    if (cameraCtrl) cameraCtrl->EndFocusMe(trans);
+    if (CameraCtrl* c = Camera(cameraCtrl)) c->EndFocusMe(trans);
 }
 
 void GPV3::FocusMeAtEndgame(ae::Transform* trans) {
-    if (cameraCtrl) cameraCtrl->FocusMeAtEndGame(trans);
+    if (CameraCtrl* c = Camera(cameraCtrl)) c->FocusMeAtEndGame(trans);
 }
 
 void GPV3::EndFocusMeAtEndGame(ae::Transform* trans) {
-    if (cameraCtrl) cameraCtrl->EndFocusMeAtEndGame(trans);
+    if (CameraCtrl* c = Camera(cameraCtrl)) c->EndFocusMeAtEndGame(trans);
 }
 
-void GPV3::LaunchEndLandingEff(ae::Transform* /*targetTrans*/) {}
+void GPV3::PlayTransformEff(ae::Transform* targetTrans, float rotation, bool /*flip*/) {
+    if (!transformerEff || !targetTrans) return;
+    ae::Transform* t = transformerEff->transform();
+    t->SetPosition(targetTrans->position());
+    t->SetRotation(rotation);
+    transformerEff->Play();
+    Db* db = AnyDb();
+    if (db && db->sound) transformerSound.Play();
+}
+
+void GPV3::PlayTransformEff(ae::Vec2 pos) {
+    if (!transformerEff) return;
+    transformerEff->transform()->SetPosition(pos);
+    transformerEff->Play();
+    transformerSound.Play();
+}
+
+void GPV3::LaunchEndLandingEff(ae::Transform* targetTrans) {
+    if (!endLandingEff || !targetTrans) return;
+    endLandingEff->transform()->SetPosition(targetTrans->position() - ae::Vec2{0, 2});
+    endLandingEff->Play();
+}
+
+void GPV3::OnHeroLaunchTransform() {
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, HideBtns);
+    HideAllSkill();
+}
+
+void GPV3::OnhHeroEndTransform() {
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, ShowBtns);
+}
+
+void GPV3::HideAllSkill() {
+    if (!ae::Pools::Exists(CoreControllerV3::kSkillPool)) return;
+    if (ae::SpawnPool* pool = ae::Pools::Get(CoreControllerV3::kSkillPool)) pool->DespawnAll();
+}
+
+// ---------------------------------------------------------------- pause and developer switches
+
+void GPV3::PauseGame() {
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, ShowPanelPause);
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, StopAllSound);
+    ae::Time::SetTimeScale(0);
+}
+
+void GPV3::ResumeGame() {
+    ae::Time::SetTimeScale(1);
+    if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) GP_CALL_IF_OFFERED(sound, ResumePauseSound);
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) GP_CALL_IF_OFFERED(ui, HidePanelPause);
+}
+
+void GPV3::ToggleGameDebug() {
+    gameDevMode = gameDevMode == GameplayMode::Dev ? GameplayMode::Normal : GameplayMode::Dev;
+}
+
+void GPV3::EndgameTest(bool status) {
+    InputControllerV3* c = status ? inputEnemyCtrl.get() : inputPlayerCtrl.get();
+    if (c) c->AddHp(-2999);
+}
+
+// ---------------------------------------------------------------- scene bindings
+
+void GPV3::CheckSign() {
+    if (inputPlayerCtrl && inputPlayerCtrl->coreCtrl) inputPlayerCtrl->coreCtrl->SetPlayerSign();
+}
+
+void GPV3::ShowBtnTransform() {
+    if (btnTransform) btnTransform->SetActive(true);
+}
+
+void GPV3::HideBtnTransform() {
+    if (btnTransform) btnTransform->SetActive(false);
+}
+
+namespace {
+template <class C>
+ae::CameraRig* SecondRig(C* cam) {
+    if constexpr (requires { cam->secondRig; }) {
+        return cam ? cam->secondRig.get() : nullptr;
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace
+
+void GPV3::AddTargetToSecondCamera(ae::Transform* trans) {
+    if (ae::CameraRig* rig = SecondRig(Camera(cameraCtrl)); rig && trans) rig->AddCameraTarget(trans, 1, 1, 0);
+}
+
+void GPV3::RemoveTargetInSecondCamera(ae::Transform* trans) {
+    if (ae::CameraRig* rig = SecondRig(Camera(cameraCtrl)); rig && trans) rig->RemoveCameraTarget(trans, 0);
+}
+
+std::string GPV3::ConvertSecondToMinutes(int seconds) {
+    int minutes = seconds / 60, rest = seconds % 60;
+    return "0" + std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}

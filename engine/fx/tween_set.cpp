@@ -13,12 +13,20 @@ TweenSet::TweenSet(const TweenSet& o)
       onComplete(o.onComplete) {}
 
 bool TweenSet::Resolve() {
-    if (resolvedOnce_) return true;
     if (!gameObject()) return false;
-    resolvedOnce_ = true;
-    resolved_.assign(steps.size(), {});
+    // Steps resolve once, when the set first plays; steps added later resolve when next played,
+    // and the earlier steps keep the start values captured then.
+    std::size_t first = resolved_.size();
+    if (first > steps.size()) {
+        resolved_.resize(steps.size());
+        first = steps.size();
+    }
+    if (first == steps.size()) return true;
+    resolved_.resize(steps.size());
     std::map<std::pair<Transform*, TweenKind>, Vec2> last;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (std::size_t i = 0; i < first; ++i)
+        if (resolved_[i].transform) last[{resolved_[i].transform, steps[i].kind}] = steps[i].to;
+    for (std::size_t i = first; i < steps.size(); ++i) {
         const TweenStep& st = steps[i];
         Transform* t = st.path.empty() ? transform() : transform()->Find(st.path);
         if (!t) {

@@ -59,7 +59,6 @@ private:
     bool Resolve();
 
     std::vector<Resolved> resolved_;
-    bool resolvedOnce_ = false;
     std::vector<Tween> running_;
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };

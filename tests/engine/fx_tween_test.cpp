@@ -304,6 +304,27 @@ TEST_F(TweenSetTest, RestartGoesBackToTheStartValuesAndPlaysAgain) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenSetTest, StepsAddedAfterTheFirstPlayJoinTheNextRestart) {
+    TweenSet* set = MakePopIn(false);
+    set->Restart();
+    Run(0.5f);
+    TweenStep spin;
+    spin.kind = TweenKind::Rotate;
+    spin.to = {90, 0};
+    spin.duration = 0.1f;
+    spin.ease = Ease::Linear;
+    set->steps.push_back(spin);
+    set->Restart();
+    EXPECT_EQ(Title()->localPosition, Vec2(0, 3));  // earlier steps keep their first start values
+    Run(0.6f);
+    EXPECT_NEAR(panel->transform()->rotation(), 90.f, 0.01f);
+    EXPECT_EQ(completions, 2);
+    set->steps.pop_back();  // a shorter list plays what is left
+    set->Restart();
+    Run(0.5f);
+    EXPECT_EQ(completions, 3);
+}
+
 TEST_F(TweenSetTest, DisablingStopsItAndEnablingPlaysItFromTheStart) {
     TweenSet* set = MakePopIn(true);
     Run(0.1f);

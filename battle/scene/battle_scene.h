@@ -1,0 +1,24 @@
+#pragma once
+// The battle scene (build index 2): the arenas, the battle manager, the two fighters' controllers
+// wired to each other, the world and controls cameras, the skill pool, the on-screen joystick and
+// buttons, the effects and the ready count-in.
+#include <vector>
+
+#include "engine/core/world.h"
+
+// Arena layout, in world units: the ground's top is y = 0; fighters stand with their middle at
+// kStandY; the ceiling's underside and the walls bound the flight.
+struct BattleArena {
+    static constexpr float kStandY = 2.f;
+    static constexpr float kCeilingY = 38.4f;
+    static constexpr float kBoundsBottom = -4.f;  // lowest edge of the view
+    static constexpr float kStartX = 7.f;         // the fighters start at -kStartX and +kStartX
+    static constexpr float kMainCameraSize = 9.f;
+};
+
+// The arena templates the battle manager draws from: each holds its backdrop, the ground
+// (layer "Ground"), the floor and the ceiling (layer "Border").
+std::vector<ae::Prefab> BattleArenaTemplates();
+
+// Builds the scene's objects; registered as build index 2.
+bool BuildBattleScene();

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes assets/HeroV3s/Hero_<id>.json for every hero of the catalogue.
+
+The stats and colours come from the catalogue rows in data/heroes_data.cpp, so the assets never
+drift from what the menu shows. Run from anywhere:
+
+    python3 tools/hero_assets/make_hero_assets.py [--check]
+
+--check writes nothing and exits 1 when a committed asset differs from what would be written.
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CATALOGUE = ROOT / "data" / "heroes_data.cpp"
+OUT = ROOT / "assets" / "HeroV3s"
+
+ROW = re.compile(
+    r'\{(\d+),\s*"([^"]*)",\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*(\d+),\s*'
+    r'\{0x([0-9A-Fa-f]{6}),\s*0x([0-9A-Fa-f]{6}),\s*0x([0-9A-Fa-f]{6}),\s*0x([0-9A-Fa-f]{6}),\s*'
+    r'HeroSilhouette::(\w+)\}\}')
+
+# Heroes whose charged skill is a beam that can clash with another beam.
+BEAM = {1, 9, 13, 17, 23, 34, 39, 43, 47, 53, 61, 73}
+# Heroes whose charged skill is a launched energy shot.
+ENERGY = {0, 5, 6, 10, 14, 22}
+# Heroes that can transform once per fight, in place (their own body powers up).
+TRANSFORM = {7, 15, 19, 24, 34, 40, 44, 61, 66, 71, 79}
+
+# Each outline gets the rig skin closest to it; the palette below gives the hero its colours.
+SKIN = {"Spiky": "default", "Long": "light", "Cropped": "default", "Hooded": "dark",
+        "Horned": "armored", "Crested": "armored"}
+
+
+def rgb(h):
+    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def hexc(c, alpha=None):
+    s = "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in c)
+    return s + (f"{alpha:02x}" if alpha is not None else "")
+
+
+def mix(a, b, t):
+    return [x + (y - x) * t for x, y in zip(a, b)]
+
+
+WHITE, BLACK = [255, 255, 255], [0, 0, 0]
+
+
+def palette(primary, secondary, hair, aura):
+    p, s, h, a = rgb(primary), rgb(secondary), rgb(hair), rgb(aura)
+    return {
+        "top": hexc(p),
+        "topShade": hexc(mix(p, BLACK, 0.28)),
+        "inner": hexc(mix(s, BLACK, 0.45)),
+        "pants": hexc(s),
+        "belt": hexc(mix(s, WHITE, 0.55)),
+        "band": hexc(mix(p, WHITE, 0.25)),
+        "boots": hexc(mix(s, BLACK, 0.35)),
+        "hair": hexc(h),
+        "aura": hexc(a, 0x88),
+        "auraCore": hexc(mix(a, WHITE, 0.7), 0x66),
+        "glow": hexc(mix(a, WHITE, 0.85), 0xEE),
+        "glowHalo": hexc(a, 0x77),
+    }
+
+
+def hero(row):
+    hid = int(row[0])
+    name = row[1]
+    atk, hp, mp, crit = (float(v) for v in row[2:6])
+    primary, secondary, hair, aura = row[7:11]
+    outline = row[11]
+    aura_hex = hexc(rgb(aura))
+    skill2_type = 2 if hid in BEAM else 1 if hid in ENERGY else 0
+    stats = {
+        "power": atk, "maxHp": hp, "maxKi": mp, "crit": crit, "speed": 1.5,
+        "hasTransform": hid in TRANSFORM, "basicHeroId": -1, "skill2Type": skill2_type,
+        "flashTime": 0.25, "flashStep": 12.5,
+    }
+    shot = {"preset": "Blast", "color": aura_hex}
+    skills = {
+        "skill1Pbs": {"class": "Skill1V3", "speed": 20, "lifeTime": 2, "ratio": 0.25, "magnitude": 1.5,
+                      "duration": 0.39, "delay": 0.1, "hitType": 0, "radius": 0.45, "look": shot},
+        "skill2Pbs": {"class": "SkillV3", "speed": 16, "lifeTime": 3, "ratio": 1.2, "magnitude": 6,
+                      "duration": 1, "delay": 0.2, "hitType": 4, "radius": 0.9,
+                      "look": dict(shot, size=[1.5, 1.9], emitRadius=0.3)},
+        "skill3Pbs": {"class": "SkillV3", "speed": 12, "lifeTime": 4, "ratio": 2, "magnitude": 10,
+                      "duration": 1.2, "delay": 0.3, "hitType": 4, "radius": 1.4,
+                      "look": dict(shot, size=[2.4, 3.0], emitRadius=0.5, rate=110, maxParticles=70)},
+    }
+    skill2_sounds = ["skill_charge", "beam_fire", "beam_loop"] if hid in BEAM else ["skill_charge",
+                                                                                   "projectile_fire"]
+    return {
+        "heroId": hid,
+        "heroName": name,
+        "heroLvl": 0,
+        "body": "CoreControllerV3",
+        "anim": "AnimControllerV3",
+        "stats": stats,
+        "look": {
+            "skeleton": "skeletons/fighter",
+            "skin": SKIN[outline],
+            "palette": palette(primary, secondary, hair, aura),
+            "aura": aura_hex,
+        },
+        "times": {"skill2BeginTime": 0.3, "skill2BuffTime": 1.2, "skill2LaunchTime": 0.8,
+                  "skill3BeginTime": 0.3, "skill3BuffTime": 1.5, "skill3LaunchTime": 1.0},
+        "sounds": {
+            "skill2Sounds": skill2_sounds,
+            "hitSkill2Sounds": ["hit_skill", "explosion"],
+            "skill3Sounds": ["skill_charge", "projectile_fire"],
+            "hitSkill3Sounds": ["explosion"],
+        },
+        "skills": skills,
+    }
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    rows = ROW.findall(CATALOGUE.read_text())
+    ids = [int(r[0]) for r in rows]
+    if ids != list(range(81)):
+        sys.exit(f"make_hero_assets: expected catalogue rows 0..80 in {CATALOGUE}, found {len(ids)}")
+    OUT.mkdir(parents=True, exist_ok=True)
+    stale = []
+    for r in rows:
+        text = json.dumps(hero(r), indent=2) + "\n"
+        path = OUT / f"Hero_{int(r[0])}.json"
+        if check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text)
+    if check and stale:
+        print("make_hero_assets: out of date: " + ", ".join(stale))
+        return 1
+    if not check:
+        print(f"make_hero_assets: wrote {len(rows)} assets to {OUT}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
