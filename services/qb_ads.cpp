@@ -5,17 +5,6 @@
 #include "engine/core/log.h"
 #include "services/qb_interface.h"
 
-namespace {
-ae::Routine AfterFrame(std::function<void()> f) {
-    co_await ae::NextFrame();
-    f();
-}
-ae::Routine AfterRealtime(float s, std::function<void()> f) {
-    co_await ae::WaitRealtime(s);
-    f();
-}
-}  // namespace
-
 void QB_Ads::Awake() {
     if (current_ && current_.get() != this) {
         gameObject()->SetActive(false);
@@ -34,7 +23,7 @@ void QB_Ads::OnDestroy() {
     rewardedAd.reset();
 }
 
-void QB_Ads::NextFrame(std::function<void()> f) { StartCoroutine(AfterFrame(std::move(f))); }
+void QB_Ads::NextFrame(std::function<void()> f) { StartCoroutine(ae::CallNextFrame(std::move(f))); }
 
 void QB_Ads::Init() {
     auto* hub = QB_Interface::Current();
@@ -116,7 +105,7 @@ void QB_Ads::RetryLater() {
     nextRetry_ = nextRetry_ <= 0 ? retryDelay : std::min(nextRetry_ * 2, retryDelayMax);
     ae::Log::Info(ae::Str("Next rewarded video request in ", nextRetry_, " s"));
     ae::Ref<QB_Ads> self(this);
-    retry_ = StartCoroutine(AfterRealtime(nextRetry_, [self] {
+    retry_ = StartCoroutine(ae::CallAfterRealtime(nextRetry_, [self] {
         if (!self || self->hasVideo()) return;
         if (ae::AdNetworks::Primary().initialised())
             self->Reward_Request();

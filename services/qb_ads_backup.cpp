@@ -5,17 +5,6 @@
 #include "engine/core/log.h"
 #include "services/qb_interface.h"
 
-namespace {
-ae::Routine AfterFrame(std::function<void()> f) {
-    co_await ae::NextFrame();
-    f();
-}
-ae::Routine AfterRealtime(float s, std::function<void()> f) {
-    co_await ae::WaitRealtime(s);
-    f();
-}
-}  // namespace
-
 void QB_Ads_Backup::Awake() {
     if (current_ && current_.get() != this) {
         gameObject()->SetActive(false);
@@ -31,7 +20,7 @@ void QB_Ads_Backup::Start() {
 
 void QB_Ads_Backup::OnDestroy() { OnRewardResult = [](bool) {}; }
 
-void QB_Ads_Backup::NextFrame(std::function<void()> f) { StartCoroutine(AfterFrame(std::move(f))); }
+void QB_Ads_Backup::NextFrame(std::function<void()> f) { StartCoroutine(ae::CallNextFrame(std::move(f))); }
 
 void QB_Ads_Backup::Init() {
     auto* hub = QB_Interface::Current();
@@ -137,7 +126,7 @@ void QB_Ads_Backup::RetryLater() {
     nextRetry_ = nextRetry_ <= 0 ? retryDelay : std::min(nextRetry_ * 2, retryDelayMax);
     ae::Log::Info(ae::Str("Next backup video load in ", nextRetry_, " s"));
     ae::Ref<QB_Ads_Backup> self(this);
-    retry_ = StartCoroutine(AfterRealtime(nextRetry_, [self] {
+    retry_ = StartCoroutine(ae::CallAfterRealtime(nextRetry_, [self] {
         if (!self || ae::AdNetworks::Backup().IsReady(RewardPlasceId)) return;
         if (ae::AdNetworks::Backup().initialised())
             self->LoadReward();

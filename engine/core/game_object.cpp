@@ -187,6 +187,16 @@ void Behaviour::StopAllCoroutines() {
         if (auto s = w.lock()) World::Current().StopRoutine(s);
 }
 
+Routine CallNextFrame(std::function<void()> f) {
+    co_await NextFrame();
+    f();
+}
+
+Routine CallAfterRealtime(float s, std::function<void()> f) {
+    co_await WaitRealtime(s);
+    f();
+}
+
 namespace {
 Routine InvokeAfter(std::function<void()> f, float delay) {
     co_await Wait(delay);

@@ -115,4 +115,8 @@ inline WaitCondition WaitWhile(std::function<bool()> f) {
     return {[f = std::move(f)] { return !f(); }};
 }
 
+// Small routines for delayed calls: f runs in the next frame, or after s seconds of real time.
+Routine CallNextFrame(std::function<void()> f);
+Routine CallAfterRealtime(float s, std::function<void()> f);
+
 }  // namespace ae
