@@ -34,6 +34,27 @@ namespace {
 
 using namespace ae;
 
+// ---------------------------------------------------------------- end-of-fight buttons
+
+// The result and loss panels' buttons call the battle manager's end-of-fight operations.
+void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
+    ae::Ref<GPV3> ref(gp);
+    auto bind = [&ref](UIButton* button, void (GPV3::*op)()) {
+        if (!button) return;
+        button->onClick.Subscribe([ref, op] {
+            if (ref) (ref.get()->*op)();
+        });
+    };
+    bind(hud.btnReceive, &GPV3::ReceiveRewards);
+    bind(hud.btnX3, &GPV3::X3WinReward);
+    bind(hud.btnReceiveAds, &GPV3::ReceiveRewards_2);
+    bind(hud.btnNext, &GPV3::NextStoryLevel);
+    bind(hud.btnMap, &GPV3::LoadStoryMode);
+    bind(hud.btnEnd, &GPV3::LoadMainView);
+    bind(hud.btnReplay, &GPV3::Replay);
+    bind(hud.btnBack, &GPV3::LoadLoss);
+}
+
 // ---------------------------------------------------------------- the backdrop
 
 // A repeatable pseudo-random value in [0, 1] for an integer cell; never touches the game's
@@ -648,6 +669,7 @@ bool BuildBattleScene() {
     gp->inputPlayerCtrl = player;
     gp->inputEnemyCtrl = enemy;
     gpObj->AddComponent<TransformHooks>();
+    BindEndOfFightButtons(hud, gp);
 
     // ---- the sounds of the fight
     GameObject::Create("GPSoundCtrl")->AddComponent<GPSoundCtrl>();  // its default clips
