@@ -36,6 +36,35 @@ using namespace ae;
 
 // ---------------------------------------------------------------- end-of-fight buttons
 
+// With the test bot on the player's side, the result panels are answered too: the first of
+// receive, next, end and back that has been on screen for a moment is pressed.
+class EndOfFightAutoPress : public Behaviour {
+public:
+    static constexpr float kLookTime = 1.5f;
+    std::vector<Ref<UIButton>> order;
+
+    void Update() override {
+        for (const Ref<UIButton>& b : order) {
+            if (!b || !b->gameObject()->activeInHierarchy() || !b->IsInteractable()) continue;
+            if (shown_ != b.get()) {
+                shown_ = b.get();
+                since_ = 0;
+            }
+            since_ += Time::deltaTime();
+            if (since_ >= kLookTime) {
+                since_ = 0;
+                b->Click();
+            }
+            return;
+        }
+        shown_ = nullptr;
+    }
+
+private:
+    const UIButton* shown_ = nullptr;
+    float since_ = 0;
+};
+
 // The result and loss panels' buttons call the battle manager's end-of-fight operations.
 void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
     ae::Ref<GPV3> ref(gp);
@@ -53,6 +82,10 @@ void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
     bind(hud.btnEnd, &GPV3::LoadMainView);
     bind(hud.btnReplay, &GPV3::Replay);
     bind(hud.btnBack, &GPV3::LoadLoss);
+    if (AppOptions::Get().autoplay)
+        gp->gameObject()->AddComponentInit<EndOfFightAutoPress>([&](EndOfFightAutoPress& a) {
+            a.order = {hud.btnReceive, hud.btnReceiveAds, hud.btnNext, hud.btnEnd, hud.btnBack};
+        });
 }
 
 // ---------------------------------------------------------------- the backdrop
