@@ -251,15 +251,16 @@ public:
             r.FillCircle(c, rad, t.sun);
         }
         for (int i = 0; i < t.clouds; ++i) {
+            // A row of puffs whose bottoms line up, drifting slowly.
             float drift = static_cast<float>(std::fmod(now * (0.15 + Hash(i, 21) * 0.2), 160.0));
-            Vec2 p{std::fmod((Hash(i, 22) - 0.5f) * 160.f + drift + 80.f, 160.f) - 80.f, 12.f + Hash(i, 23) * 14.f};
+            Vec2 p{std::fmod((Hash(i, 22) - 0.5f) * 160.f + drift + 80.f, 160.f) - 80.f, 6.5f + Hash(i, 23) * 3.5f};
             Vec2 c = v.WorldToScreen(BandToWorld(v, p, 0.08f));
-            float w = (3.f + Hash(i, 24) * 4.f) * ppu;
+            float w = (2.f + Hash(i, 24) * 2.5f) * ppu;
             if (c.x + w * 1.5f < left || c.x - w * 1.5f > right) continue;
             for (int k = 0; k < 5; ++k) {
-                float ox = (static_cast<float>(k) - 2.f) * w * 0.42f;
-                float rr = w * (0.38f + 0.22f * Hash(i * 7 + k, 25)) * (k == 2 ? 1.25f : 1.f);
-                r.FillCircle({c.x + ox, c.y - rr * 0.25f}, rr, t.cloud);
+                float ox = (static_cast<float>(k) - 2.f) * w * 0.36f;
+                float rr = w * (0.22f + 0.2f * Hash(i * 7 + k, 25)) * (k == 2 ? 1.35f : 1.f);
+                r.FillCircle({c.x + ox, c.y - rr}, rr, t.cloud);
             }
         }
 

@@ -37,7 +37,7 @@ GPV3::GPV3()
 
 GPV3::~GPV3() = default;
 
-std::string GPV3::HeroAssetPath(int heroId) { return "HeroV3s/Hero_" + std::to_string(heroId); }
+std::string GPV3::HeroAssetPath(int heroId) { return HeroAsset::PathOf(heroId); }
 
 std::shared_ptr<EntityBattleInfo> GPV3::StandaloneBattle() {
     std::vector<int> offered;
