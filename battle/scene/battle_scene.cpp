@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "battle/fighter/btn_effect_v3.h"
@@ -45,7 +46,8 @@ public:
 
     void Update() override {
         for (const Ref<UIButton>& b : order) {
-            if (!b || !b->gameObject()->activeInHierarchy() || !b->IsInteractable()) continue;
+            if (!b || pressed_.count(b.get()) || !b->gameObject()->activeInHierarchy() || !b->IsInteractable())
+                continue;
             if (shown_ != b.get()) {
                 shown_ = b.get();
                 since_ = 0;
@@ -53,6 +55,8 @@ public:
             since_ += Time::deltaTime();
             if (since_ >= kLookTime) {
                 since_ = 0;
+                Log::Info("Autoplay presses " + b->gameObject()->name);
+                pressed_.insert(b.get());
                 b->Click();
             }
             return;
@@ -63,6 +67,7 @@ public:
 private:
     const UIButton* shown_ = nullptr;
     float since_ = 0;
+    std::set<const UIButton*> pressed_;  // each is pressed once
 };
 
 // The result and loss panels' buttons call the battle manager's end-of-fight operations.

@@ -167,5 +167,6 @@ private:
     ae::Routine ReceiveRoutine();
     void SetMenuView(GMView view);
     bool fightEnded_ = false;
+    bool leavingForMenu_ = false;
     ae::EventToken x3Token_ = 0;
 };

@@ -298,6 +298,9 @@ void GPV3::LoadGameMenu() {
 }
 
 void GPV3::LoadGM() {
+    // A second press while the menu loads would restart the load and hold the player here.
+    if (leavingForMenu_) return;
+    leavingForMenu_ = true;
     if (GBoot* boot = GBoot::Existing()) {
         if (GPSoundCtrl* sound = Sound()) sound->StopCurrentMusic();
         boot->LoadGameMenu();

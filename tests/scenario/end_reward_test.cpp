@@ -159,3 +159,24 @@ TEST_F(EndReward, BothFightersOutInOneFrameEndTheFightOnce) {
 
 }  // namespace
 }  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// Pressing back again while the menu loads must not restart the load.
+TEST_F(EndReward, PressingBackAgainDoesNotHoldTheMenuLoad) {
+    FightThenEnd(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy), false);
+    Frames(static_cast<int>(4.8f / kFrame));
+    ASSERT_TRUE(GPUICtrl::Instance->panelLoss->activeInHierarchy());
+    int frames = 0;
+    while (world->activeScene().buildIndex != 1 && frames < 400) {
+        if (frames % 60 == 0) gp->LoadLoss();  // once a second
+        world->Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(world->activeScene().buildIndex, 1);
+    EXPECT_EQ(db->gmView, GMView::VersusView);
+}
+
+}  // namespace
+}  // namespace battle_test
