@@ -8,17 +8,41 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "battle/scene/battle_scene.h"
+#include "heroes/hero_classes.h"
+#include "data/db.h"
+#include "engine/core/log.h"
+#include "engine/input/raw_input.h"
 #include "services/boot_scene.h"
+#include "services/g_boot.h"
 
 namespace {
 
 using namespace ae;
 
-// Escape quits while this object lives.
+// Until the menu exists the title screen offers one quick Versus fight: two random available
+// heroes at the saved Versus difficulty, handed over the way the menu will.
+void LaunchQuickFight() {
+    Db* db = FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess()) {
+        Log::Warn("Quick fight: the game state is not loaded yet");
+        return;
+    }
+    auto ids = db->GetRandomVersusHeroIds();
+    db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Versus, ids[0], ids[1], db->aiVersusLvl);
+    if (GBoot* boot = GBoot::Existing())
+        boot->LoadGamePlay();
+    else
+        World::Current().LoadScene(2);
+}
+
+// Escape quits and Enter starts the quick fight while this object lives.
 class QuitOnEscape : public Behaviour {
 public:
     void OnEnable() override { AppOptions::Get().escapeQuits = true; }
     void OnDisable() override { AppOptions::Get().escapeQuits = false; }
+    void Update() override {
+        if (RawInput::GetKeyDown(Key::Enter)) LaunchQuickFight();
+    }
 };
 
 void Backdrop(Renderer& r, const Rect& rc, Color) {
@@ -55,7 +79,9 @@ bool BuildTitle() {
     ui::Panel(root, "Rule", ui::Center(0, -6, 420, 3), Color::RGB(110, 190, 255, 180));
     ui::Label(root, "Subtitle", ui::Center(0, -40, 1000, 40), "One-on-one fighting", 28, Color::RGB(170, 186, 220));
 
-    ui::Label(root, "Hint", ui::Anchor({0, 0}, {24, 16}, {400, 24}), "Esc quits", 16, Color::RGB(110, 120, 150),
+    ui::Button(root, "BtnQuickFight", ui::Center(0, -150, 300, 72), "FIGHT", Color::RGB(230, 120, 40),
+               LaunchQuickFight, 34);
+    ui::Label(root, "Hint", ui::Anchor({0, 0}, {24, 16}, {400, 24}), "Enter fights, Esc quits", 16, Color::RGB(110, 120, 150),
               TextAlign::Left);
     ui::Label(root, "Version", ui::Anchor({1, 0}, {-24, 16}, {200, 24}), std::string("v") + AURA_VERSION, 16,
               Color::RGB(110, 120, 150), TextAlign::Right);
@@ -65,6 +91,7 @@ bool BuildTitle() {
 }  // namespace
 
 void RegisterGameScenes(World& world) {
+    RegisterHeroClasses();  // before any hero asset is read
     world.RegisterScene(0, "Boot", BuildBootScene);
     world.RegisterScene(1, "Menu", BuildTitle);
     world.RegisterScene(2, "Battle", BuildBattleScene);

@@ -11,6 +11,7 @@
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/fighter/skill2_type2_collision_ctrl.h"
 #include "battle/scene/battle_bot.h"
 #include "battle/scene/enemy_bar_ctrl.h"
 #include "battle/scene/gp_sound_ctrl.h"
@@ -30,6 +31,7 @@
 #include "engine/physics/layers.h"
 #include "engine/pool/pool.h"
 #include "engine/ui/ui.h"
+#include "heroes/hero_classes.h"
 
 namespace {
 
@@ -258,15 +260,17 @@ public:
         for (int i = 0; i < t.clouds; ++i) {
             // A row of puffs whose bottoms line up, drifting slowly.
             float drift = static_cast<float>(std::fmod(now * (0.15 + Hash(i, 21) * 0.2), 160.0));
-            Vec2 p{std::fmod((Hash(i, 22) - 0.5f) * 160.f + drift + 80.f, 160.f) - 80.f, 6.5f + Hash(i, 23) * 3.5f};
+            Vec2 p{std::fmod((Hash(i, 22) - 0.5f) * 160.f + drift + 80.f, 160.f) - 80.f, 4.8f + Hash(i, 23) * 2.7f};
             Vec2 c = v.WorldToScreen(BandToWorld(v, p, 0.08f));
-            float w = (2.f + Hash(i, 24) * 2.5f) * ppu;
+            float w = (1.4f + Hash(i, 24) * 1.8f) * ppu;
             if (c.x + w * 1.5f < left || c.x - w * 1.5f > right) continue;
+            // Solid colour, so the puffs merge into one shape.
             for (int k = 0; k < 5; ++k) {
                 float ox = (static_cast<float>(k) - 2.f) * w * 0.36f;
                 float rr = w * (0.22f + 0.2f * Hash(i * 7 + k, 25)) * (k == 2 ? 1.35f : 1.f);
                 r.FillCircle({c.x + ox, c.y - rr}, rr, t.cloud);
             }
+            r.FillRect({c.x - w * 0.72f, c.y - w * 0.2f, w * 1.44f, w * 0.2f}, t.cloud);
         }
 
         for (const Silhouette& s : t.far) DrawSilhouette(r, v, s);
@@ -288,7 +292,7 @@ public:
     static const std::vector<Theme>& Themes() {
         static const std::vector<Theme> themes = {
             {"Dusk Valley", Color::RGB(27, 31, 75), Color::RGB(122, 59, 110), Color::RGB(242, 154, 91), false,
-             Color::RGB(255, 226, 150), Color::RGB(255, 158, 94), {-8.f, 5.f}, 2.f, Color::RGB(255, 190, 170, 40), 7,
+             Color::RGB(255, 226, 150), Color::RGB(255, 158, 94), {-8.f, 5.f}, 2.f, Color::RGB(170, 96, 132), 5,
              {{0.12f, 1.f, 7.f, 10.f, 3, Shape::Peaks, Color::RGB(112, 70, 124), Color::RGB(84, 54, 106)},
               {0.22f, 0.5f, 4.2f, 7.f, 5, Shape::Peaks, Color::RGB(80, 54, 106), Color::RGB(56, 40, 86)}},
              Color::RGB(242, 150, 110, 70),
@@ -297,7 +301,7 @@ public:
               {0.62f, -0.5f, 1.9f, 4.f, 13, Shape::Hills, Color::RGB(34, 62, 66), Color::RGB(20, 38, 44)}},
              Color::RGB(86, 128, 64), Color::RGB(140, 190, 92), Color::RGB(36, 52, 32), Color::RGB(60, 98, 48), true, false},
             {"Night City", Color::RGB(4, 6, 20), Color::RGB(16, 26, 62), Color::RGB(52, 66, 120), true,
-             Color::RGB(232, 240, 255), Color::RGB(150, 180, 255), {11.f, 8.5f}, 1.4f, Color::RGB(120, 140, 200, 22), 4,
+             Color::RGB(232, 240, 255), Color::RGB(150, 180, 255), {11.f, 8.5f}, 1.4f, Color::RGB(30, 42, 82), 4,
              {},
              Color::RGB(70, 90, 160, 60),
              {{0.16f, 0.f, 3.f, 3.f, 9.5f, 31, Color::RGB(26, 34, 70), Color::RGB(96, 118, 200, 140), 0.2f},
@@ -306,7 +310,7 @@ public:
              Color::RGB(54, 58, 78), Color::RGB(104, 112, 146), Color::RGB(22, 23, 32), Color::RGB(230, 200, 90, 150),
              false, true},
             {"Red Mesa", Color::RGB(40, 104, 166), Color::RGB(128, 186, 216), Color::RGB(246, 220, 164), false,
-             Color::RGB(255, 250, 226), Color::RGB(255, 236, 170), {9.f, 8.f}, 1.3f, Color::RGB(255, 255, 255, 70), 6,
+             Color::RGB(255, 250, 226), Color::RGB(255, 236, 170), {9.f, 8.f}, 1.3f, Color::RGB(226, 240, 248), 6,
              {{0.12f, 0.5f, 6.5f, 12.f, 41, Shape::Mesas, Color::RGB(214, 154, 116), Color::RGB(192, 130, 96)}},
              Color::RGB(246, 220, 164, 90),
              {},
@@ -523,6 +527,7 @@ void SetFighterValues(InputControllerV3& c, bool player) {
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
+    RegisterHeroClasses();  // the hero assets name the roster's classes
     // The controllers start before the manager's set-up; the player's frame runs before the
     // computer's, so a hit written by either is taken at the other's next update.
     world.SetExecutionOrder<InputPlayerCtrlV3>(-20);
@@ -691,6 +696,26 @@ bool BuildBattleScene() {
         }
     }
     if (btnTransform) btnTransform->SetActive(false);  // shown for a hero that can transform
+
+    // The beam clash and its tap button, in the middle of the controls, shown during a clash.
+    auto* clash = GameObject::Create("BeamClash")->AddComponent<Skill2Type2CollisionCtrl>();
+    GameObject* tapObj = GameObject::Create("BtnBeamPower", btns);
+    tapObj->layer = Layers::kUI;
+    tapObj->transform()->localPosition = {0, -1.7f};
+    auto* tap = tapObj->AddComponentInit<VirtualButton>([&](VirtualButton& v) {
+        v.camera = btnCam;
+        v.radius = 0.8f;
+        v.label = "TAP!";
+        v.normalColor = Color::RGB(255, 236, 120, 220);
+        v.pressedColor = Color::RGB(255, 255, 230, 255);
+        v.labelColor = Color::RGB(60, 30, 10);
+    });
+    ae::Ref<Skill2Type2CollisionCtrl> clashRef(clash);
+    tap->onPointerDown.Subscribe([clashRef] {
+        if (clashRef) clashRef->AddPlayerPower();
+    });
+    clash->btnBeamPower = tapObj;
+    tapObj->SetActive(false);
 
 
     // ---- the two fighters' controllers, wired to each other

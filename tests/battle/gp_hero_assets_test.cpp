@@ -12,8 +12,11 @@
 #include "data/log_capture.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
+#include "heroes/hero_classes.h"
 
 namespace {
+
+const std::set<int> kBeamHeroes = {1, 9, 13, 17, 23, 34, 39, 43, 47, 53, 61, 73};
 
 std::string Hex(ae::Color c) {
     char buf[8];
@@ -24,6 +27,8 @@ std::string Hex(ae::Color c) {
 
 TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
     ASSERT_EQ(HeroesData::Heroes().size(), 81u);
+    RegisterHeroClasses();  // the beam heroes name the roster's classes
+    HeroAsset::ClearCache();
     std::set<std::string> palettes;
     for (const EntityHero& h : HeroesData::Heroes()) {
         SCOPED_TRACE(h.id);
@@ -37,7 +42,7 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
         EXPECT_FLOAT_EQ(a->maxHp, h.hp);
         EXPECT_FLOAT_EQ(a->maxKi, h.mp);
         EXPECT_FLOAT_EQ(a->crit, h.critical);
-        EXPECT_EQ(a->bodyClass, "CoreControllerV3");
+        EXPECT_EQ(a->bodyClass, kBeamHeroes.count(h.id) ? "Hero14_1_CoreV3" : "CoreControllerV3");
         EXPECT_EQ(a->animClass, "AnimControllerV3");
         EXPECT_EQ(a->basicHeroId, -1);  // every form transforms in place
         EXPECT_TRUE(a->skill1Pbs && a->skill2Pbs && a->skill3Pbs);
@@ -51,7 +56,7 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
 }
 
 TEST(GPHeroAssets, BeamEnergyAndTransformingHeroes) {
-    const std::set<int> beam = {1, 9, 13, 17, 23, 34, 39, 43, 47, 53, 61, 73};
+    const std::set<int>& beam = kBeamHeroes;
     const std::set<int> energy = {0, 5, 6, 10, 14, 22};
     int transforming = 0;
     for (int id = 0; id < 81; ++id) {
@@ -65,6 +70,8 @@ TEST(GPHeroAssets, BeamEnergyAndTransformingHeroes) {
 }
 
 TEST(GPHeroAssets, EachMakesABodyOnTheSharedRig) {
+    RegisterHeroClasses();
+    HeroAsset::ClearCache();
     ae::World world;
     for (int id = 0; id < 81; ++id) {
         SCOPED_TRACE(id);

@@ -92,13 +92,21 @@ def hero(row):
                       "duration": 1.2, "delay": 0.3, "hitType": 4, "radius": 1.4,
                       "look": dict(shot, size=[2.4, 3.0], emitRadius=0.5, rate=110, maxParticles=70)},
     }
+    body = "CoreControllerV3"
+    if hid in BEAM:
+        # The beam hero's body fires the clashing beam and follows its homing ultimate with a series.
+        body = "Hero14_1_CoreV3"
+        skills["skill2Pbs"] = {"class": "Skill2Type2V3", "speed": 10, "lifeTime": 5, "ratio": 1.2, "magnitude": 6,
+                               "duration": 1, "delay": 0, "hitType": 4, "radius": 0.45,
+                               "look": dict(shot, size=[1.2, 1.6], emitRadius=0.25)}
+        skills["skill3Pbs"]["class"] = "Skill3V3_Hero14"
     skill2_sounds = ["skill_charge", "beam_fire", "beam_loop"] if hid in BEAM else ["skill_charge",
                                                                                    "projectile_fire"]
     return {
         "heroId": hid,
         "heroName": name,
         "heroLvl": 0,
-        "body": "CoreControllerV3",
+        "body": body,
         "anim": "AnimControllerV3",
         "stats": stats,
         "look": {

@@ -1,0 +1,130 @@
+#pragma once
+// The building blocks every scripted hero body puts its skills 2 and 3 together from: the skill
+// entry, the standard skill-2 and skill-3 routines, the hit actions of a combo series with the
+// two-hit and four-hit series, hit effects on the opponent, the bank's skill sounds and the
+// immediate completion.
+//
+// A hero body derives from CoreControllerV3 and calls these from its overrides, handing over the
+// parts of itself a block works on (its routine handles, its list of skill objects). Routines
+// are built here and started by the body on itself, so they end with it:
+//
+//   void LaunchSkill2() override {
+//       HeroSkillFrame::LaunchSkill2(*this, actionTracker, animTracker);
+//   }
+//   ae::Routine LaunchSkill2Coroutine() override { return HeroSkillFrame::StandardSkill2(*this, 0.35f, 0.2f); }
+//   void StartSkill2() override { SpawnSkill(skill2Pbs, animCtrl->skill2Trans.get()); }  // standard spawn
+//   void OnSkill2CollisionTarget(SkillV3* s) override {
+//       StartCoroutine(HeroSkillFrame::TwoHitSeries(*this, s, HeroSkillFrame::Kind::Skill2, {0.15f, 0.7f, 23, 0.2f}));
+//       HeroSkillFrame::ShakeSkillHit();
+//   }
+//
+// The standard spawn is the base body's SpawnSkill. The timed completion is the base body's
+// CompleteSkill; CompleteNow is the immediate one.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "battle/fighter/core_controller_v3.h"
+#include "battle/fighter/fighter_types.h"
+#include "engine/core/world.h"
+
+class SkillV3;
+
+class HeroSkillFrame {
+public:
+    // Which skill a series belongs to: its hit-effect template and its hit sounds.
+    enum class Kind { Skill2, Skill3 };
+
+    // ---- the skill entry: stops the body's action and animation routines, starts the animation
+    // controller's charge routine into animTracker and the body's own skill routine into
+    // actionTracker, then sets the own flag (skill 2: BUFF; skill 3: inputSkill3).
+    static void LaunchSkill2(CoreControllerV3& body, ae::RoutineHandle& actionTracker,
+                             ae::RoutineHandle& animTracker);
+    static void LaunchSkill3(CoreControllerV3& body, ae::RoutineHandle& actionTracker,
+                             ae::RoutineHandle& animTracker);
+
+    // ---- the standard skill-2 routine: threat on the opponent and charge sound, wait the buff
+    // time; LAUNCH, wait launchLead; threat off and the spawn (StartSkill2), wait the launch time
+    // less endLead; the cast ends (EndSkill2, NONE).
+    static ae::Routine StandardSkill2(CoreControllerV3& body, float launchLead, float endLead);
+
+    // The standard skill-3 routine and the ways bodies vary it.
+    struct Skill3Shape {
+        float closeUpExtra = 0.1f;  // the close-up lasts the buff time plus this
+        float afterCloseUp = 0.3f;  // from the end of the close-up to the spawn
+        float endLead = 0.4f;       // the wait after the spawn is the launch time less this
+        std::optional<float> tail = 0.1f;  // a last wait before the end, when there is one
+        bool openWithSkill2Sound = false;  // the opening sound is skill-2 sound 0, not skill-3 sound 0
+        bool holdThreatToEnd = false;      // the opponent's threat flag is cleared in the last step
+    };
+    // Launch shake; threat on the opponent, which is hidden and held; the close-up and the opening
+    // sound; wait. The opponent shown, the close-up off, the threat off; wait. The spawn
+    // (StartSkill3); wait; [wait]. EndSkill3 and inputSkill3 false.
+    static ae::Routine StandardSkill3(CoreControllerV3& body, Skill3Shape shape);
+    static ae::Routine StandardSkill3(CoreControllerV3& body) { return StandardSkill3(body, Skill3Shape{}); }
+
+    // ---- the actions of a combo series
+    // Writes into the opponent's pending-hit slot: damage k × the own controller's power now, along
+    // its unit vector to the opponent now. Replaces a hit the opponent has not taken yet.
+    static void Hit(CoreControllerV3& body, float k, int hitType, float magnitude, float duration, float delay,
+                    AttackType attackType = AttackType::Normal);
+    static void LightHit(CoreControllerV3& body, float k, int hitType) { Hit(body, k, hitType, 0.2f, 0.5f, 0); }
+    static void Finisher(CoreControllerV3& body, float k, float magnitude, float delay) {
+        Hit(body, k, HitInfo::kHeavy, magnitude, 0.75f, delay);
+    }
+
+    // A hit effect taken from the skill pool; returned only while it is still the one handed out.
+    struct Effect {
+        ae::Ref<ae::GameObject> object;
+        std::uint32_t generation = 0;
+        explicit operator bool() const { return static_cast<bool>(object); }
+    };
+    // The skill's hit effect (effHitSkill2 / effHitSkill3) at the opponent body, playing.
+    static Effect EffectAtOpponent(CoreControllerV3& body, Kind kind);
+    // The effect template at pos, playing.
+    static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos);
+    static void ReturnEffect(Effect& effect);
+
+    // The bank's sounds: skill-2 sounds (play, stop), skill-3 sounds, and the hit sounds of a kind
+    // (index 0 opens a series, 1 closes it). Nothing plays outside a running fight or with sound off.
+    static void PlaySkill2Sound(CoreControllerV3& body, int id);
+    static void StopSkill2Sound(CoreControllerV3& body, int id);
+    static void PlaySkill3Sound(CoreControllerV3& body, int id);
+    static void PlayHitSound(CoreControllerV3& body, Kind kind, int id);
+
+    static void ShakeSkillHit();
+
+    // ---- the named series; the body starts them on itself and keeps no handle
+    struct TwoHit {
+        float k;      // the two light hits
+        float K;      // the finisher
+        float m;      // the finisher's knock-back
+        float delay;  // the finisher's delay
+        float waitBeforeComplete = 0;  // a wait between the second light hit and the completion
+    };
+    // Opening sound, effect A, light hit (k, 0); 0.1 s. Light hit (k, 1), [wait,] the object
+    // completed; 0.2 s. Effect A back, effect B, finisher (K, m, delay); 0.1 s. Opening sound;
+    // 0.4 s. Effect B back.
+    static ae::Routine TwoHitSeries(CoreControllerV3& body, SkillV3* skill, Kind kind, TwoHit values);
+
+    struct FourHit {
+        float k;     // the four light hits
+        float K;     // the finisher
+        float m;     // the finisher's knock-back
+        float tail;  // from the closing sound to the effect's return
+    };
+    // Opening sound, effect, light hits (k, 0..3) 0.1, 0.1, 0.2 and 0.3 s apart; finisher (K, m, 0);
+    // 0.1 s; closing sound; tail; the effect back. The object is left to its lifetime. sounds names
+    // the skill whose hit sounds play (the series' own by default).
+    static ae::Routine FourHitSeries(CoreControllerV3& body, Kind kind, FourHit values,
+                                     std::optional<Kind> sounds = std::nullopt);
+
+    // ---- completion
+    // The immediate completion: out of the list and back to the pool at once (an object that did
+    // not come from the pool is put away all the same).
+    static void CompleteNow(std::vector<ae::Ref<SkillV3>>& activeSkills, SkillV3* skill);
+
+    // The opponent's controller and body of a body; nullptr when there is none.
+    static InputControllerV3* Opponent(const CoreControllerV3& body);
+    static CoreControllerV3* OpponentBody(const CoreControllerV3& body);
+};
