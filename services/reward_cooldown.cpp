@@ -17,6 +17,16 @@ ae::DateTime LoadNext(const std::string& key, const ae::DateTime& fallback) {
     return fallback;
 }
 
+double Begin(const std::string& key, const ae::DateTime& fallback, const Parts& p) {
+    ae::DateTime next = LoadNext(key, fallback);
+    double left = static_cast<double>(next.ToSeconds() - ae::Clock::SteadyNow().ToSeconds());
+    if (left < 0)
+        ShowDue(p);
+    else
+        ShowCounting(p);
+    return left;
+}
+
 void SaveNext(const std::string& key, const ae::DateTime& next) {
     ae::Prefs::Get().SetString(key, ae::Clock::GeneralText(next));
 }

@@ -87,6 +87,34 @@ std::vector<int> Triangulate(const std::vector<Vec2>& points) {
     return out;
 }
 
+static float DistanceToLine(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    float len = d.Length();
+    if (len < 1e-6f) return (p - a).Length();
+    return std::fabs(Cross(a, b, p)) / len;
+}
+
+void DropFlatPoints(const std::vector<Vec2>& p, float tolerance, std::vector<Vec2>& out) {
+    out.clear();
+    std::size_t n = p.size();
+    if (n <= 3 || !(tolerance > 0)) {
+        out = p;
+        return;
+    }
+    std::size_t anchor = 0;
+    out.push_back(p[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        // p[i] may go when every point after the anchor up to it stays near anchor -> p[i + 1].
+        Vec2 a = p[anchor], b = p[(i + 1) % n];
+        bool flat = true;
+        for (std::size_t k = anchor + 1; k <= i && flat; ++k) flat = DistanceToLine(p[k], a, b) <= tolerance;
+        if (flat) continue;
+        out.push_back(p[i]);
+        anchor = i;
+    }
+    if (out.size() < 3) out = p;
+}
+
 int ArcSegments(float radius, float degrees) {
     int full = static_cast<int>(std::ceil(std::sqrt(std::max(radius, 1.f)) * 6.f));
     full = std::clamp(full, 12, 96);

@@ -14,6 +14,12 @@ bool IsConvex(const std::vector<Vec2>& points);
 // per triangle; empty for fewer than three points or a degenerate outline.
 std::vector<int> Triangulate(const std::vector<Vec2>& points);
 
+// The closed outline without the points that lie within tolerance of the line between their
+// kept neighbours (every dropped point is checked against the edge that replaces it). The first
+// point is always kept; an outline that would drop below three points comes back whole.
+// Dropping points of a convex outline leaves it convex.
+void DropFlatPoints(const std::vector<Vec2>& points, float tolerance, std::vector<Vec2>& out);
+
 // Outline of a rectangle with rounded corners, clockwise on screen, segmentsPerCorner + 1 points
 // per corner. The radius is clamped to half the shorter side; a radius <= 0 gives the 4 corners.
 std::vector<Vec2> RoundedRectPoints(const Rect& r, float radius, int segmentsPerCorner);

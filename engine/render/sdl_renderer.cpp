@@ -49,6 +49,7 @@ struct SdlRenderer::Impl {
     bool fontFailed[2] = {false, false};
     bool noFontLogged = false;
     std::uint64_t framesPresented = 0;
+    bool targetExact = false;  // the frame texture is sampled nearest (shown pixel for pixel)
 
     struct TextEntry {
         std::string key;
@@ -59,12 +60,22 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
     std::size_t cacheCap = 384;
 
+    // Anti-aliased white discs 8 to 256 texels wide (powers of two) side by side in one texture:
+    // a filled circle is one tinted quad instead of a fan with a soft rim. Software GL pays per
+    // triangle and per texture switch, so every circle uses the same texture.
+    static constexpr int kDiscCount = 6;
+    static constexpr int kDiscAtlasW = 512, kDiscAtlasH = 256;
+    SDL_Texture* discs = nullptr;
+    bool discFailed = false;
+
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<Vec2> outline;
 
     ~Impl() {
+        if (discs) SDL_DestroyTexture(discs);
         for (auto& e : lru) SDL_DestroyTexture(e.tex);
         lru.clear();
         for (auto& m : fonts)
@@ -126,6 +137,62 @@ struct SdlRenderer::Impl {
             lru.pop_back();
         }
         return &lru.front();
+    }
+
+    // Disc k is 2^(k+3) texels wide, starting at DiscX(k); its radius is one texel short of
+    // its cell, so the cell's border texels are clear and filtering never bleeds between discs.
+    static int DiscSize(int k) { return 8 << k; }
+    static int DiscX(int k) { return 8 * ((1 << k) - 1); }
+    static float DiscRadius(int k) { return static_cast<float>(DiscSize(k)) * 0.5f - 1.f; }
+
+    SDL_Texture* Discs() {
+        if (discs || discFailed) return discs;
+        discFailed = true;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDiscAtlasW, kDiscAtlasH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return nullptr;
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+        for (int k = 0; k < kDiscCount; ++k) {
+            int size = DiscSize(k), x0 = DiscX(k);
+            float c = static_cast<float>(size) * 0.5f, rad = DiscRadius(k);
+            for (int y = 0; y < size; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
+                for (int x = 0; x < size; ++x) {
+                    float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+                    float a = std::clamp(rad + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                    row[x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(a));
+                }
+            }
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(ren, s);
+        SDL_FreeSurface(s);
+        if (!t) {
+            Log::Warn(Str("No disc texture (", SDL_GetError(), "); circles are drawn as polygons"));
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        discs = t;
+        discFailed = false;
+        return t;
+    }
+
+    // A filled circle as a tinted disc; false when it is too large or there is no texture.
+    bool DiscQuad(Vec2 ctr, float radius, SDL_Color c) {
+        if (radius > DiscRadius(kDiscCount - 1)) return false;
+        SDL_Texture* t = Discs();
+        if (!t) return false;
+        int k = 0;
+        while (DiscRadius(k) < radius) ++k;  // the smallest disc that is not scaled up
+        float h = radius * (static_cast<float>(DiscSize(k)) * 0.5f / DiscRadius(k));
+        float u0 = static_cast<float>(DiscX(k)) / kDiscAtlasW;
+        float u1 = static_cast<float>(DiscX(k) + DiscSize(k)) / kDiscAtlasW;
+        float v1 = static_cast<float>(DiscSize(k)) / kDiscAtlasH;
+        SDL_Vertex v[4] = {{{ctr.x - h, ctr.y - h}, c, {u0, 0}},
+                           {{ctr.x + h, ctr.y - h}, c, {u1, 0}},
+                           {{ctr.x + h, ctr.y + h}, c, {u1, v1}},
+                           {{ctr.x - h, ctr.y + h}, c, {u0, v1}}};
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(ren, t, v, 4, kQuad, 6);
+        return true;
     }
 
     void Geometry() {
@@ -220,6 +287,13 @@ void SdlRenderer::EndFrame() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(m.ren, &ow, &oh);
     Rect box = LetterboxRect(static_cast<float>(ow), static_cast<float>(oh), kVirtualWidth, kVirtualHeight);
+    // Pixel for pixel, nearest sampling gives the same picture for less work than filtering.
+    bool exact = box.w == kVirtualWidth && box.h == kVirtualHeight && box.x == std::floor(box.x) &&
+                 box.y == std::floor(box.y);
+    if (exact != m.targetExact) {
+        SDL_SetTextureScaleMode(m.target, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        m.targetExact = exact;
+    }
     SDL_FRect dst{box.x, box.y, box.w, box.h};
     SDL_RenderCopyF(m.ren, m.target, nullptr, &dst);
     SDL_RenderPresent(m.ren);
@@ -247,8 +321,9 @@ void SdlRenderer::DrawRect(const Rect& r, Color c, float t) {
 void SdlRenderer::FillCircle(Vec2 ctr, float radius, Color c) {
     auto& m = *impl_;
     if (m.clipEmpty || c.a <= 0 || radius <= 0) return;
-    int n = ArcSegments(radius);
     SDL_Color sc = ToSdl(c), edge = sc;
+    if (m.DiscQuad(ctr, radius, sc)) return;
+    int n = ArcSegments(radius);
     edge.a = 0;
     float inner = std::max(0.f, radius - 0.5f), outer = radius + 0.5f;
     m.verts.clear();
@@ -301,13 +376,16 @@ void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color c, float t) {
     m.Geometry();
 }
 
-void SdlRenderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+void SdlRenderer::FillPolygon(const std::vector<Vec2>& outline, Color c) {
     auto& m = *impl_;
-    if (m.clipEmpty || c.a <= 0 || pts.size() < 3) return;
+    if (m.clipEmpty || c.a <= 0 || outline.size() < 3) return;
     SDL_Color sc = ToSdl(c);
     m.verts.clear();
     m.indices.clear();
-    if (IsConvex(pts)) {
+    if (IsConvex(outline)) {
+        // Points closer than a quarter pixel to their neighbours' edge only cost triangles.
+        DropFlatPoints(outline, 0.25f, m.outline);
+        const std::vector<Vec2>& pts = m.outline;
         // A fan, with a one-pixel ring fading out along the outline.
         float sign = PolygonArea(pts) > 0 ? 1.f : -1.f;
         std::size_t n = pts.size();
@@ -333,8 +411,8 @@ void SdlRenderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
             m.indices.insert(m.indices.end(), {ci, a0, a1, a0, b0, b1, a0, b1, a1});
         }
     } else {
-        for (Vec2 p : pts) m.verts.push_back(Vert(p, sc));
-        m.indices = Triangulate(pts);
+        for (Vec2 p : outline) m.verts.push_back(Vert(p, sc));
+        m.indices = Triangulate(outline);
         if (m.indices.empty()) return;
     }
     m.Geometry();

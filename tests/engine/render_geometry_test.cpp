@@ -1,6 +1,7 @@
 // Triangulation, rounded outlines and the letterbox.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/geometry.h"
@@ -47,6 +48,71 @@ TEST(RenderGeometry, ConvexTest) {
     EXPECT_TRUE(IsConvex({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     EXPECT_FALSE(IsConvex({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}));
     EXPECT_FALSE(IsConvex({{0, 0}, {1, 1}}));
+}
+
+std::vector<Vec2> Circle(float radius, int n) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        out.push_back({100 + std::cos(a) * radius, 50 + std::sin(a) * radius});
+    }
+    return out;
+}
+
+float DistanceToOutline(Vec2 p, const std::vector<Vec2>& poly) {
+    float best = 1e30f;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % poly.size()], d = b - a;
+        float t = d.SqrLength() > 0 ? std::clamp(Vec2::Dot(p - a, d) / d.SqrLength(), 0.f, 1.f) : 0.f;
+        best = std::min(best, (a + d * t - p).Length());
+    }
+    return best;
+}
+
+struct FlatCase {
+    const char* name;
+    std::vector<Vec2> points;
+    float tolerance;
+    std::size_t kept;  // 0: only check the bounds
+};
+
+TEST(RenderGeometry, DropFlatPointsStaysWithinTolerance) {
+    const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const FlatCase cases[] = {
+        {"square with points along its sides", {{0, 0}, {5, 0}, {10, 0}, {10, 4}, {10, 10}, {0, 10}, {0, 5}}, 0.25f, 4},
+        {"repeated points", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}}, 0.25f, 4},
+        {"square", square, 0.25f, 4},
+        {"no tolerance", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, 0.f, 5},
+        {"triangle", {{0, 0}, {10, 0}, {5, 10}}, 5.f, 3},
+        {"flat outline comes back whole", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0.25f, 4},
+        {"large circle keeps every point", Circle(400, 28), 0.25f, 28},
+        {"small circle", Circle(6, 28), 0.25f, 0},
+        {"tiny circle keeps a triangle", Circle(0.3f, 28), 0.25f, 0},
+    };
+    std::vector<Vec2> out;
+    for (const auto& c : cases) {
+        DropFlatPoints(c.points, c.tolerance, out);
+        if (c.kept) {
+            EXPECT_EQ(out.size(), c.kept) << c.name;
+        }
+        ASSERT_GE(out.size(), 3u) << c.name;
+        EXPECT_LE(out.size(), c.points.size()) << c.name;
+        EXPECT_EQ(out[0], c.points[0]) << c.name;
+        // The kept points are the input's, in order.
+        std::size_t j = 0;
+        for (Vec2 q : out) {
+            while (j < c.points.size() && !(c.points[j] == q)) ++j;
+            EXPECT_LT(j, c.points.size()) << c.name;
+        }
+        for (Vec2 p : c.points) {
+            EXPECT_LE(DistanceToOutline(p, out), c.tolerance + 1e-4f) << c.name;
+        }
+        if (IsConvex(c.points)) {
+            EXPECT_TRUE(IsConvex(out)) << c.name;
+        }
+    }
+    DropFlatPoints(Circle(6, 28), 0.25f, out);
+    EXPECT_LT(out.size(), 28u) << "a small circle sheds points";
 }
 
 TEST(RenderGeometry, RoundedRectStaysInsideAndClampsItsRadius) {

@@ -1,0 +1,58 @@
+// The game from its boot scene: the loading view, the title scene, and the quick fight it offers
+// until the menu exists, handed over through the game state like a menu launch.
+#include "scenario/battle_fixture.h"
+
+#include "app/game_scenes.h"
+#include "engine/ui/ui.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace battle_test {
+namespace {
+
+class BootFlow : public BattleTest {};
+
+int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return i;
+        w.Step(kFrame);
+    }
+    return -1;
+}
+
+TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
+    // The services read their files from the data folder: an empty one of the test's own.
+    char dir[] = "/tmp/boot_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string savedDir = ae::Prefs::DataDir();
+    ae::Prefs::SetDataDir(dir);
+    world.reset();
+    ae::Random::InitState(21);
+    world = std::make_unique<ae::World>();
+    world->time.fixedDeltaTime = kFrame;
+    RegisterGameScenes(*world);
+    world->LoadScene(0);
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
+    Db* gameState = ae::FindObjectOfType<Db>(true);
+    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+
+    ae::GameObject* title = ae::GameObject::Find("TitleCanvas");
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(ae::ui::Click(title, "BtnQuickFight"));
+    ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance.get() != nullptr; }, 60 * 10), 0);
+    EXPECT_EQ(world->activeScene().buildIndex, 2);
+    ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance->gameLaunching; }, 60 * 10), 0);  // count-in over
+
+    ASSERT_TRUE(gameState->battleInfo);
+    EXPECT_EQ(gameState->battleInfo->mode, GameMode::Versus);
+    EXPECT_NE(gameState->battleInfo->playerId, gameState->battleInfo->enemyId);
+    EXPECT_EQ(GPV3::Instance->battleInfo, gameState->battleInfo);  // the very record
+    EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);
+    world.reset();
+    ae::Prefs::SetDataDir(savedDir);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace battle_test
