@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "battle/fighter/btn_effect_v3.h"
@@ -35,6 +36,64 @@
 namespace {
 
 using namespace ae;
+
+// ---------------------------------------------------------------- end-of-fight buttons
+
+// With the test bot on the player's side, the result panels are answered too: the first of
+// receive, next, end and back that has been on screen for a moment is pressed.
+class EndOfFightAutoPress : public Behaviour {
+public:
+    static constexpr float kLookTime = 1.5f;
+    std::vector<Ref<UIButton>> order;
+
+    void Update() override {
+        for (const Ref<UIButton>& b : order) {
+            if (!b || pressed_.count(b.get()) || !b->gameObject()->activeInHierarchy() || !b->IsInteractable())
+                continue;
+            if (shown_ != b.get()) {
+                shown_ = b.get();
+                since_ = 0;
+            }
+            since_ += Time::deltaTime();
+            if (since_ >= kLookTime) {
+                since_ = 0;
+                Log::Info("Autoplay presses " + b->gameObject()->name);
+                pressed_.insert(b.get());
+                b->Click();
+            }
+            return;
+        }
+        shown_ = nullptr;
+    }
+
+private:
+    const UIButton* shown_ = nullptr;
+    float since_ = 0;
+    std::set<const UIButton*> pressed_;  // each is pressed once
+};
+
+// The result and loss panels' buttons call the battle manager's end-of-fight operations.
+void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
+    ae::Ref<GPV3> ref(gp);
+    auto bind = [&ref](UIButton* button, void (GPV3::*op)()) {
+        if (!button) return;
+        button->onClick.Subscribe([ref, op] {
+            if (ref) (ref.get()->*op)();
+        });
+    };
+    bind(hud.btnReceive, &GPV3::ReceiveRewards);
+    bind(hud.btnX3, &GPV3::X3WinReward);
+    bind(hud.btnReceiveAds, &GPV3::ReceiveRewards_2);
+    bind(hud.btnNext, &GPV3::NextStoryLevel);
+    bind(hud.btnMap, &GPV3::LoadStoryMode);
+    bind(hud.btnEnd, &GPV3::LoadMainView);
+    bind(hud.btnReplay, &GPV3::Replay);
+    bind(hud.btnBack, &GPV3::LoadLoss);
+    if (AppOptions::Get().autoplay)
+        gp->gameObject()->AddComponentInit<EndOfFightAutoPress>([&](EndOfFightAutoPress& a) {
+            a.order = {hud.btnReceive, hud.btnReceiveAds, hud.btnNext, hud.btnEnd, hud.btnBack};
+        });
+}
 
 // ---------------------------------------------------------------- the backdrop
 
@@ -674,6 +733,7 @@ bool BuildBattleScene() {
     gp->inputPlayerCtrl = player;
     gp->inputEnemyCtrl = enemy;
     gpObj->AddComponent<TransformHooks>();
+    BindEndOfFightButtons(hud, gp);
 
     // ---- the sounds of the fight
     GameObject::Create("GPSoundCtrl")->AddComponent<GPSoundCtrl>();  // its default clips

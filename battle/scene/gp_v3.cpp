@@ -177,15 +177,7 @@ void GPV3::Update() {
     if (battleTime <= 0) gameLaunching = false;
 }
 
-void GPV3::EndGame(bool isWin) {
-    gameLaunching = false;
-    if (!battleInfo) return;
-    battleInfo->battleStars = 0;
-    battleInfo->result = isWin ? BattleResult::Win : BattleResult::Lost;
-    ae::Log::Info(isWin ? "The player won the fight" : "The player lost the fight");
-}
-
-void GPV3::Quit() { ae::Log::Warn("GPV3.Quit: leaving the fight is not in place yet"); }
+// EndGame, Quit and the rest of the end of the fight: gp_v3_end.cpp
 
 // ---------------------------------------------------------------- close-ups and effects
 

@@ -96,6 +96,38 @@ public:
     // Leaves the fight from the pause panel's quit confirmation.
     void Quit();
 
+    // ---- end of the fight (gp_v3_end.cpp)
+    static constexpr float kEndWait = 3.75f;       // the knock-out sequence, then
+    static constexpr float kEndWaitMore = 0.5f;    // a little more before the next step
+    static constexpr float kRewardsWait = 0.5f;    // before the result panel
+    static constexpr int kOneStarTime = 120;       // this many seconds left or fewer: one star
+    static constexpr float kThreeStarHp = 0.69f;   // above this share of full HP: three stars
+    // The grade of a win with secondsLeft on the clock and the player at hp of maxHp.
+    static int StarGrade(int secondsLeft, float hp, float maxHp);
+    // The grade of the current record: 0 unless it is a win.
+    int LaunchStarKeeping() const;
+    void ShowNextEndGame();
+    void ShowRewards();
+    void X3WinReward();
+    void X3Reward(bool status);
+    void ReceiveRewards();
+    void ReceiveRewards_2();
+    void NextStoryLevel();
+    void Replay();
+    void ReplayScene() { Replay(); }
+    void LoadLoss();
+    void LoadVersusMode();
+    void LoadStoryMode();
+    void LoadTournament();
+    void LoadMainView();
+    void SetMainMenuView();
+    void LoadQuit() { Quit(); }
+    void LoadGameMenu();
+    void LoadGM();
+    void LoadGP();
+    // The fight has ended (EndGame ran once).
+    bool fightEnded() const { return fightEnded_; }
+
     // ---- operations the scene may bind
     void CheckSign();
     void ShowBtnTransform();
@@ -128,4 +160,13 @@ private:
     ae::Ref<ae::GameObject> placedMap_;
     int placedMapIndex_ = -1;
     std::string setupStop_;
+
+    // ---- end of the fight
+    ae::Routine EndSequence();
+    ae::Routine RewardsRoutine();
+    ae::Routine ReceiveRoutine();
+    void SetMenuView(GMView view);
+    bool fightEnded_ = false;
+    bool leavingForMenu_ = false;
+    ae::EventToken x3Token_ = 0;
 };

@@ -1,0 +1,176 @@
+// The end of whole fights in each mode: from the menu's record in Db.battleInfo through the
+// knock-out and the result panels to what the game state holds when the scene is left.
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db_quest.h"
+#include "data/story_lvls_data.h"
+#include "engine/device/scene_loader.h"
+#include "engine/ui/ui.h"
+#include "scenario/battle_fixture.h"
+#include "services/g_boot.h"
+
+namespace battle_test {
+namespace {
+
+constexpr int kMaxFightFrames = 60 * 60 * 12;
+constexpr int kMenu = 1;
+
+class EndFlow : public BattleTest {
+protected:
+    // The menu placeholder as build index 1, and the quest store beside the game state.
+    void NewEndWorld(std::uint64_t seed) {
+        NewWorld(seed);
+        world->RegisterScene(kMenu, "Menu", [] { return ae::GameObject::Create("MenuMarker") != nullptr; });
+        quests = DbQuest::Instance();
+        world->Step(kFrame);
+    }
+    // The boot object as the game starts it: it loads the menu first.
+    void AddBoot() {
+        ae::GameObject* go = ae::GameObject::Create("GBoot");
+        auto* loader = go->AddComponent<ae::SceneLoader>();
+        go->AddComponentInit<GBoot>([&](GBoot& b) { b.sceneLoader = loader; });
+        ASSERT_LT(FramesUntil([&] { return ActiveScene() == kMenu; }, 600), 600);
+    }
+    int ActiveScene() const { return world->activeScene().buildIndex; }
+
+    // Plays the fight with the bot until the knock-out; the player's HP share and the clock then.
+    void PlayToKnockOut(std::uint64_t botSeed) {
+        PlayOut(botSeed, kMaxFightFrames);
+        ASSERT_TRUE(Ended()) << "no knock-out";
+        endTime = gp->BattleTime();
+        endHp = player()->hp();
+        endMaxHp = player()->maxHp;
+    }
+    bool PlayerWon() const { return gp->battleInfo->result == BattleResult::Win; }
+
+    ae::UIButton* WinButton(const char* path) const {
+        return ae::ui::Find<ae::UIButton>(GPUICtrl::Instance->panelWin->gameObject(), path);
+    }
+    ae::UIButton* LossButton(const char* path) const {
+        return ae::ui::Find<ae::UIButton>(GPUICtrl::Instance->panelLoss.get(), path);
+    }
+    bool Shown(ae::GameObject* go) const { return go && go->activeInHierarchy(); }
+    bool WinShown() const { return Shown(GPUICtrl::Instance->panelWin->gameObject()); }
+    bool LossShown() const { return Shown(GPUICtrl::Instance->panelLoss.get()); }
+
+    DbQuest* quests = nullptr;
+    int endTime = 0;
+    float endHp = 0, endMaxHp = 0;
+};
+
+// Versus, won: graded, rewarded, counted; receive credits once, then the menu opens at the
+// versus view through the manager's own loader (no boot object).
+TEST_F(EndFlow, VersusWinReceivesAndReturnsToTheVersusView) {
+    NewEndWorld(21);
+    Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));
+    ASSERT_TRUE(gp->isGameReady);
+    PlayToKnockOut(3);
+    ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
+    int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
+    EXPECT_EQ(db->battleInfo->battleStars, stars);
+    EXPECT_EQ(gp->gameReward.coin, db->GetCurrentVersusReward().coin);
+    EXPECT_TRUE(Shown(GPUICtrl::Instance->koPanel->gameObject()));
+    EXPECT_FALSE(Shown(GPUICtrl::Instance->btnPause.get()));
+    int versusBefore = quests->nDailyVersus;
+
+    Frames(static_cast<int>(4.2f / kFrame));  // just before the counters
+    EXPECT_EQ(quests->nDailyVersus, versusBefore);
+    Frames(static_cast<int>(0.2f / kFrame));
+    EXPECT_EQ(quests->nDailyVersus, versusBefore + 1);
+    EXPECT_FALSE(WinShown());
+    Frames(static_cast<int>(0.6f / kFrame));
+    ASSERT_TRUE(WinShown());
+
+    int coins = db->player()->coins;
+    ae::UIButton* receive = WinButton("Card/BtnRewards/BtnReceive");
+    ASSERT_TRUE(receive && receive->Click());
+    receive->Click();  // a second press starts nothing more
+    gp->ReceiveRewards();
+    Frames(static_cast<int>(2.f / kFrame));
+    EXPECT_EQ(db->player()->coins, coins + gp->gameReward.coin);
+    EXPECT_EQ(db->gmView, GMView::VersusView);
+    EXPECT_EQ(FramesUntil([&] { return ActiveScene() == kMenu; }, 300) < 300, true);
+    EXPECT_EQ(db->battleInfo->result, BattleResult::Win);
+    EXPECT_EQ(db->battleInfo->battleStars, stars);
+    EXPECT_EQ(db->player()->coins, coins + db->GetCurrentVersusReward().coin);
+}
+
+// Story, won: receive, the stars stored with the navigation, then next loads the following level
+// of the chapter with the same record.
+TEST_F(EndFlow, StoryWinStoresStarsAndNextLoadsTheFollowingLevel) {
+    NewEndWorld(31);
+    AddBoot();
+    Fight(EntityBattleInfo(GameMode::Story, 0, 0, 0, LevelOfDifficult::Easy));
+    ASSERT_TRUE(gp->isGameReady);
+    auto record = db->battleInfo;
+    PlayToKnockOut(4);
+    ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
+    int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
+    EXPECT_EQ(record->battleStars, stars);
+    EXPECT_GT(gp->gameReward.coin, 0);
+
+    ASSERT_LT(FramesUntil([&] { return WinShown(); }, 400), 400);
+    int coins = db->player()->coins;
+    ASSERT_TRUE(WinButton("Card/BtnRewards/BtnReceive")->Click());
+    ae::UIButton* next = WinButton("Card/BtnsNavStory/BtnNext");
+    ASSERT_LT(FramesUntil([&] { return Shown(next->gameObject()); }, 300), 300);
+    EXPECT_EQ(db->player()->coins, coins + gp->gameReward.coin);
+    EXPECT_EQ(db->player()->storyLevels[0], stars);
+
+    GPV3* first = gp;
+    ASSERT_TRUE(next->Click());
+    EXPECT_EQ(record->storyLevel, 1);
+    EXPECT_EQ(record->result, BattleResult::Launch);
+    ASSERT_LT(FramesUntil([&] { return GPV3::Instance && GPV3::Instance.get() != first; }, 400), 400);
+    Frames(1);
+    gp = GPV3::Instance.get();
+    EXPECT_EQ(ActiveScene(), 2);
+    EXPECT_EQ(gp->battleInfo, record);  // still the game state's record
+    EXPECT_EQ(gp->battleInfo->storyLevel, 1);
+    EXPECT_TRUE(gp->isGameReady);
+}
+
+// Tournament: counted after the knock-out, then the menu opens at the bracket with the outcome
+// in Db.battleInfo; nothing waits for a button.
+TEST_F(EndFlow, TournamentReturnsToTheBracket) {
+    NewEndWorld(41);
+    AddBoot();
+    Fight(EntityBattleInfo(GameMode::Tournament, 7, 2, LevelOfDifficult::Normal));
+    ASSERT_TRUE(gp->isGameReady);
+    int before = quests->nDailyTournament, achieved = quests->nTournament;
+    PlayToKnockOut(5);
+    BattleResult result = gp->battleInfo->result;
+    Frames(static_cast<int>(4.3f / kFrame));
+    EXPECT_EQ(quests->nDailyTournament, before + 1);
+    EXPECT_EQ(quests->nTournament, achieved + 1);
+    EXPECT_EQ(db->gmView, GMView::TournamentView);
+    EXPECT_FALSE(WinShown());
+    EXPECT_FALSE(LossShown());
+    EXPECT_LT(FramesUntil([&] { return ActiveScene() == kMenu; }, 300), 300);
+    EXPECT_EQ(db->battleInfo->result, result);
+}
+
+// Training: the computer cannot be knocked out, so the fight runs until the player quits from the
+// pause panel; the record keeps result Launch and the menu opens at the main view.
+TEST_F(EndFlow, TrainingWaitsForQuit) {
+    NewEndWorld(51);
+    Fight(EntityBattleInfo(GameMode::Training, 3, 12, LevelOfDifficult::Normal));
+    ASSERT_TRUE(gp->isGameReady);
+    BattleBot::Attach(6);
+    FramesUntil([&] { return gp->gameLaunching; }, 600);
+    Frames(60 * 60);
+    EXPECT_EQ(db->battleInfo->result, BattleResult::Launch);
+    EXPECT_GT(enemy()->hp(), 0);
+    EXPECT_EQ(GPV3::kBattleTime, gp->BattleTime());  // no clock in training
+
+    gp->PauseGame();
+    EXPECT_EQ(ae::Time::timeScale(), 0.f);
+    GPUICtrl::Instance->ShowPanelQuit();
+    gp->Quit();
+    EXPECT_EQ(ae::Time::timeScale(), 1.f);
+    EXPECT_EQ(db->gmView, GMView::MainView);
+    EXPECT_LT(FramesUntil([&] { return ActiveScene() == kMenu; }, 300), 300);
+    EXPECT_EQ(db->battleInfo->result, BattleResult::Launch);
+}
+
+}  // namespace
+}  // namespace battle_test
