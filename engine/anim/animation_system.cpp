@@ -70,4 +70,26 @@ void SkeletonPlayer::Pose() {
     ++version;
 }
 
+TrackEntryPtr SkeletonPlayer::SetAnimation(int track, const std::string& name, bool loop) {
+    return valid() ? state->SetAnimation(track, name, loop) : nullptr;
+}
+
+TrackEntryPtr SkeletonPlayer::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+    return valid() ? state->AddAnimation(track, name, loop, delay) : nullptr;
+}
+
+bool SkeletonPlayer::SetSkin(const std::string& name) {
+    if (!valid()) return false;
+    bool ok = skeleton->SetSkin(name);
+    if (ok) ++version;
+    return ok;
+}
+
+void SkeletonPlayer::SetToSetupPose() {
+    if (!valid()) return;
+    skeleton->SetToSetupPose();
+    skeleton->UpdateWorldTransform();
+    ++version;
+}
+
 }  // namespace ae

@@ -52,6 +52,12 @@ public:
     // Poses the skeleton at the current track times without advancing them.
     void Pose();
 
+    // What both skeleton components offer; each does nothing (nullptr, false) without a skeleton.
+    TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
+    TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay);
+    bool SetSkin(const std::string& name);
+    void SetToSetupPose();
+
     std::shared_ptr<Skeleton> skeleton;
     std::shared_ptr<AnimationState> state;
     std::uint64_t version = 0;  // bumps at every pose change

@@ -37,28 +37,16 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
 }
 
 TrackEntryPtr SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lp) {
-    if (!valid()) return nullptr;
-    return player_.state->SetAnimation(track, name, lp);
+    return player_.SetAnimation(track, name, lp);
 }
 
 TrackEntryPtr SkeletonAnimation::AddAnimation(int track, const std::string& name, bool lp, float delay) {
-    if (!valid()) return nullptr;
-    return player_.state->AddAnimation(track, name, lp, delay);
+    return player_.AddAnimation(track, name, lp, delay);
 }
 
-bool SkeletonAnimation::SetSkin(const std::string& name) {
-    if (!valid()) return false;
-    bool ok = player_.skeleton->SetSkin(name);
-    if (ok) ++player_.version;
-    return ok;
-}
+bool SkeletonAnimation::SetSkin(const std::string& name) { return player_.SetSkin(name); }
 
-void SkeletonAnimation::SetToSetupPose() {
-    if (!valid()) return;
-    player_.skeleton->SetToSetupPose();
-    player_.skeleton->UpdateWorldTransform();
-    ++player_.version;
-}
+void SkeletonAnimation::SetToSetupPose() { player_.SetToSetupPose(); }
 
 Affine SkeletonAnimation::SkeletonToWorld() const {
     const Transform* t = transform();

@@ -55,28 +55,16 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
 }
 
 TrackEntryPtr SkeletonGraphic::SetAnimation(int track, const std::string& name, bool lp) {
-    if (!valid()) return nullptr;
-    return player_.state->SetAnimation(track, name, lp);
+    return player_.SetAnimation(track, name, lp);
 }
 
 TrackEntryPtr SkeletonGraphic::AddAnimation(int track, const std::string& name, bool lp, float delay) {
-    if (!valid()) return nullptr;
-    return player_.state->AddAnimation(track, name, lp, delay);
+    return player_.AddAnimation(track, name, lp, delay);
 }
 
-bool SkeletonGraphic::SetSkin(const std::string& name) {
-    if (!valid()) return false;
-    bool ok = player_.skeleton->SetSkin(name);
-    if (ok) ++player_.version;
-    return ok;
-}
+bool SkeletonGraphic::SetSkin(const std::string& name) { return player_.SetSkin(name); }
 
-void SkeletonGraphic::SetToSetupPose() {
-    if (!valid()) return;
-    player_.skeleton->SetToSetupPose();
-    player_.skeleton->UpdateWorldTransform();
-    ++player_.version;
-}
+void SkeletonGraphic::SetToSetupPose() { player_.SetToSetupPose(); }
 
 void SkeletonGraphic::SetSlotsToSetupPose() {
     if (!valid()) return;
