@@ -104,20 +104,7 @@ protected:
     BeamFighter* MakeFighter(const std::string& name, ae::Vec2 pos, const std::string& tag,
                              const std::string& targetTag, int layer, int targetLayer) {
         auto* c = ae::GameObject::Create(name)->AddComponent<BeamFighter>();
-        c->heroTag = tag;
-        c->targetTag = targetTag;
-        c->skillTag = tag + "Skill";
-        c->targetSkillTag = targetTag + "Skill";
-        c->targetLayer = ae::Layers::Bit(targetLayer);
-        c->borderLayer = ae::Layers::Bit(ae::Layers::kBorder);
-        c->groundLayer = ae::Layers::Bit(ae::Layers::kGround);
-        c->startPos = pos;
-        c->heroPrefab = asset;
-        CoreControllerV3* body = c->SpawnBody(*asset, pos, 0);
-        body->gameObject()->layer = layer;
-        body->gameObject()->tag = tag;
-        c->coreCtrl = body;
-        c->ResetHp(asset->maxHp, asset->maxHp);
+        CoreControllerV3* body = arena::WireFighter(c, asset, pos, tag, targetTag, layer, targetLayer);
         c->power = body->power;
         c->ready = true;
         body->ready = true;

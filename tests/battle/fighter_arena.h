@@ -33,6 +33,36 @@ namespace arena {
 
 constexpr float kFrame = 1.f / 60.f;
 
+// Wires a fighter's controller to its side and gives it a body made from asset at pos, at full HP.
+inline CoreControllerV3* WireFighter(InputControllerV3* c, const std::shared_ptr<const HeroAsset>& asset, ae::Vec2 pos,
+                                     const std::string& tag, const std::string& targetTag, int layer,
+                                     int targetLayer) {
+    c->heroTag = tag;
+    c->targetTag = targetTag;
+    c->skillTag = tag + "Skill";
+    c->targetSkillTag = targetTag + "Skill";
+    c->targetLayer = ae::Layers::Bit(targetLayer);
+    c->borderLayer = ae::Layers::Bit(ae::Layers::kBorder);
+    c->groundLayer = ae::Layers::Bit(ae::Layers::kGround);
+    c->startPos = pos;
+    c->heroPrefab = asset;
+    CoreControllerV3* body = c->SpawnBody(*asset, pos, 0);
+    body->gameObject()->layer = layer;
+    body->gameObject()->tag = tag;
+    c->coreCtrl = body;
+    c->ResetHp(asset->maxHp, asset->maxHp);
+    return body;
+}
+
+// A static box collider on a layer (floor, walls, ceiling).
+inline ae::GameObject* MakeBox(const std::string& name, ae::Vec2 pos, ae::Vec2 size, int layer) {
+    auto* go = ae::GameObject::Create(name);
+    go->layer = layer;
+    go->transform()->SetPosition(pos);
+    go->AddComponent<ae::BoxCollider2D>()->size = size;
+    return go;
+}
+
 class TestFighter : public InputControllerV3 {
 public:
     bool takeHits = true;
@@ -121,30 +151,13 @@ protected:
     void TearDown() override { ae::Random::ClearForced(); }
 
     ae::GameObject* Box(const std::string& name, ae::Vec2 pos, ae::Vec2 size, int layer) {
-        auto* go = ae::GameObject::Create(name);
-        go->layer = layer;
-        go->transform()->SetPosition(pos);
-        go->AddComponent<ae::BoxCollider2D>()->size = size;
-        return go;
+        return MakeBox(name, pos, size, layer);
     }
 
     TestFighter* MakeFighter(const std::string& name, ae::Vec2 pos, const std::string& tag,
                              const std::string& targetTag, int layer, int targetLayer) {
         auto* c = ae::GameObject::Create(name)->AddComponent<TestFighter>();
-        c->heroTag = tag;
-        c->targetTag = targetTag;
-        c->skillTag = tag + "Skill";
-        c->targetSkillTag = targetTag + "Skill";
-        c->targetLayer = ae::Layers::Bit(targetLayer);
-        c->borderLayer = ae::Layers::Bit(ae::Layers::kBorder);
-        c->groundLayer = ae::Layers::Bit(ae::Layers::kGround);
-        c->startPos = pos;
-        c->heroPrefab = asset;
-        CoreControllerV3* body = c->SpawnBody(*asset, pos, 0);
-        body->gameObject()->layer = layer;
-        body->gameObject()->tag = tag;
-        c->coreCtrl = body;
-        c->ResetHp(asset->maxHp, asset->maxHp);
+        CoreControllerV3* body = WireFighter(c, asset, pos, tag, targetTag, layer, targetLayer);
         c->ResetKi(100, 200);
         c->power = body->power;
         c->inputSkill2Type = body->skill2Type;

@@ -104,30 +104,13 @@ protected:
     }
 
     ae::GameObject* Box(const std::string& name, ae::Vec2 pos, ae::Vec2 size, int layer) {
-        auto* go = ae::GameObject::Create(name);
-        go->layer = layer;
-        go->transform()->SetPosition(pos);
-        go->AddComponent<ae::BoxCollider2D>()->size = size;
-        return go;
+        return arena::MakeBox(name, pos, size, layer);
     }
 
     HeroFighter* MakeFighter(const std::string& name, std::shared_ptr<const HeroAsset> asset, ae::Vec2 pos,
                              const std::string& tag, const std::string& targetTag, int layer, int targetLayer) {
         auto* c = ae::GameObject::Create(name)->AddComponent<HeroFighter>();
-        c->heroTag = tag;
-        c->targetTag = targetTag;
-        c->skillTag = tag + "Skill";
-        c->targetSkillTag = targetTag + "Skill";
-        c->targetLayer = ae::Layers::Bit(targetLayer);
-        c->borderLayer = ae::Layers::Bit(ae::Layers::kBorder);
-        c->groundLayer = ae::Layers::Bit(ae::Layers::kGround);
-        c->startPos = pos;
-        c->heroPrefab = asset;
-        CoreControllerV3* body = c->SpawnBody(*asset, pos, 0);
-        body->gameObject()->layer = layer;
-        body->gameObject()->tag = tag;
-        c->coreCtrl = body;
-        c->ResetHp(asset->maxHp, asset->maxHp);
+        CoreControllerV3* body = arena::WireFighter(c, asset, pos, tag, targetTag, layer, targetLayer);
         c->ResetKi(200, 200);
         c->power = body->power;
         c->inputSkill2Type = body->skill2Type;
