@@ -31,7 +31,6 @@
 #include "engine/physics/layers.h"
 #include "engine/pool/pool.h"
 #include "engine/ui/ui.h"
-#include "heroes/hero_classes.h"
 
 namespace {
 
@@ -527,7 +526,6 @@ void SetFighterValues(InputControllerV3& c, bool player) {
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
-    RegisterHeroClasses();  // the hero assets name the roster's classes
     // The controllers start before the manager's set-up; the player's frame runs before the
     // computer's, so a hit written by either is taken at the other's next update.
     world.SetExecutionOrder<InputPlayerCtrlV3>(-20);
