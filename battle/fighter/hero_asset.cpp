@@ -501,7 +501,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
             std::string name = v.is_string() ? v.get<std::string>() : "";
             const CoreControllerV3::Template* templ = name == "effHitSkill2" ? &effHitSkill2 : name == "effHitSkill3" ? &effHitSkill3 : nullptr;
             if (!templ) {
-                ae::Log::Warn(ae::Str(source, ": extras.live names '", name, "', not effHitSkill2 or effHitSkill3"));
+                ae::Log::Warn(ae::Str(source, ": extras.live names ", v.dump(), ", not effHitSkill2 or effHitSkill3"));
                 continue;
             }
             if (!*templ) continue;  // the asset turned the effect off
