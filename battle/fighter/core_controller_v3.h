@@ -159,6 +159,10 @@ public:
     Template effHitSkill2;
     Template effHitSkill3;
 
+    // Reach of the downward sensing rays: the floor (border) stops moving down, the ground counts
+    // as standing on it.
+    static constexpr float kBorderDownRay = 4.f;
+    static constexpr float kGroundRay = 2.5f;
     // Knock-out drop speed, units a second, and the longest drop before the fall ends anyway.
     static constexpr float kFallSpeed = 32.5f;
     static constexpr float kMaxFallTime = 2.f;
