@@ -167,6 +167,10 @@ public:
     // What the hero asset gives beyond these fields, for the hero classes (hero_extras.h).
     HeroExtras extras;
 
+    // Reach of the downward sensing rays: the floor (border) stops moving down, the ground counts
+    // as standing on it.
+    static constexpr float kBorderDownRay = 4.f;
+    static constexpr float kGroundRay = 2.5f;
     // Knock-out drop speed, units a second, and the longest drop before the fall ends anyway.
     static constexpr float kFallSpeed = 32.5f;
     static constexpr float kMaxFallTime = 2.f;
