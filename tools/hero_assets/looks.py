@@ -96,7 +96,8 @@ def skin_name(parts):
 
 
 def apply(assets, rows):
-    """Writes the "look" of every asset (by hero id) from its catalogue row."""
+    """Writes the "look" of every asset (by hero id) from its catalogue row; what a group table
+    already put in an asset's look stays."""
     by_id = {int(r[0]): r for r in rows}
     taken, parts = set(), {}
 
@@ -118,7 +119,7 @@ def apply(assets, rows):
         p = parts[hid]
         primary, secondary, hair, aura = r[7:11]
         scale = SCALE[p["build"]] * (FORM_GROWTH if p.get("form") else 1.0)
-        assets[hid]["look"] = {
+        look = {
             "skeleton": "skeletons/fighter",
             "skin": skin_name(p),
             "parts": {k: p[k] for k in ("build", "outfit", "hair", "accessories")},
@@ -126,3 +127,5 @@ def apply(assets, rows):
             "aura": hexc(rgb(aura)),
             "scale": round(scale, 3),
         }
+        look.update(assets[hid].get("look", {}))
+        assets[hid]["look"] = look
