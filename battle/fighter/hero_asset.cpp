@@ -33,6 +33,7 @@ namespace Range = ae::AssetRanges;
 constexpr ae::AssetRange kHeroIds{0, HeroesData::kCount - 1};
 constexpr ae::AssetRange kParticleCount{0, ae::ParticleSystem::kMaxParticles};
 constexpr std::size_t kMaxSounds = 16;  // clips in one sound list
+constexpr std::size_t kMaxExtras = 32;  // named extra templates, effects or anchors of each kind
 
 ae::ParticleShape ShapeOf(const std::string& s) {
     if (s == "square") return ae::ParticleShape::Square;
@@ -254,6 +255,13 @@ std::shared_ptr<const HeroAsset> HeroAsset::FromJson(const ae::Json& j, const st
     if (wanted) a->effHitSkill2 = EffectTemplate(base + ".effHitSkill2", hit2);
     auto hit3 = EffectSettings(r, {"effHitSkill3", "Explosion", false}, aura, wanted);
     if (wanted) a->effHitSkill3 = EffectTemplate(base + ".effHitSkill3", hit3);
+    AssetReader templates = r.Object("extras").Object("templates");
+    for (const std::string& name : templates.Names(kMaxExtras)) {
+        AssetReader look = templates.Object(name);
+        ae::ParticleSettings ps = ParseParticles(look, "Explosion", aura);
+        if (!look.Has("loop")) ps.loop = false;
+        a->extraTemplates[name] = EffectTemplate(base + "." + name, ps);
+    }
     return a;
 }
 
@@ -361,6 +369,46 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         }
     }
 
+    // What the hero classes read by name.
+    HeroExtras extras;
+    extras.templates = extraTemplates;
+    AssetReader extraJson = r.Object("extras");
+    AssetReader extraEffects = extraJson.Object("effects");
+    for (const std::string& name : extraEffects.Names(kMaxExtras)) {
+        AssetReader l = extraEffects.Object(name);
+        ae::ParticleSettings s = ParseParticles(l, "ChargeGlow", aura);
+        if (!l.Has("loop")) s.loop = false;
+        ae::GameObject* e = ae::GameObject::Create(name, skel);
+        e->transform()->localPosition = l.Vec("at", middle, Range::kOffset);
+        extras.effects[name] = e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
+            p.settings = s;
+            p.settings.playOnEnable = false;
+        });
+    }
+    AssetReader extraAnchors = extraJson.Object("anchors");
+    for (const std::string& name : extraAnchors.Names(kMaxExtras)) {
+        ae::GameObject* a = ae::GameObject::Create(name, skel);
+        a->transform()->localPosition = extraAnchors.Vec(name, {0.8f, 1.45f}, Range::kOffset);
+        extras.anchors[name] = a;
+    }
+    for (const std::string& name : extraJson.Texts("live", 2)) {
+        const CoreControllerV3::Template* templ =
+            name == "effHitSkill2" ? &effHitSkill2 : name == "effHitSkill3" ? &effHitSkill3 : nullptr;
+        if (!templ) {
+            extraJson.Warn("live", ae::Str("names '", name, "', not effHitSkill2 or effHitSkill3"));
+            continue;
+        }
+        if (!*templ) continue;  // the asset turned the effect off
+        // Made like the pool's copies, but kept on the fighter; its particles stay where emitted.
+        ae::GameObject* e = ae::GameObject::Create(name, root);
+        (**templ)(*e);
+        e->name = name;
+        if (auto* ps = e->GetComponent<ae::ParticleSystem>()) {
+            ps->settings.worldSpace = true;
+            extras.effects[name] = ps;
+        }
+    }
+
     AnimControllerV3* anim = ClassRegistry::AddAnim(animName, *skel, [&](AnimControllerV3& a) {
         auto name = [&](const char* key) { return names.Text(key, key); };
         a.skeletonAnimation = skeleton;
@@ -407,6 +455,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         a.skill3Trans = a3;
         a.dustMoveEff = dustMove;
         a.dustLandingEff = landing;
+        a.extras = extras;
     });
 
     CoreControllerV3* body = ClassRegistry::AddBody(bodyName, *root, [&](CoreControllerV3& b) {
@@ -433,6 +482,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         b.effHitSkill1 = effHitSkill1;
         b.effHitSkill2 = effHitSkill2;
         b.effHitSkill3 = effHitSkill3;
+        b.extras = extras;
     });
     if (anim) anim->coreCtrl = body;
     return body;

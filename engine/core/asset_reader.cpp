@@ -92,6 +92,15 @@ std::vector<AssetReader> AssetReader::Objects(const std::string& key, std::size_
     return out;
 }
 
+std::vector<std::string> AssetReader::Names(std::size_t maxItems) const {
+    std::vector<std::string> out;
+    if (!node_->is_object()) return out;
+    if (node_->size() > maxItems)
+        Log::Warn(Str(source_, ": '", path_, "' has ", node_->size(), " members; only the first ", maxItems, " are used"));
+    for (auto it = node_->begin(); it != node_->end() && out.size() < maxItems; ++it) out.push_back(it.key());
+    return out;
+}
+
 std::optional<double> AssetReader::Number(const Json& v, AssetRange range, bool integer, std::string& why) {
     if (integer ? !v.is_number_integer() : !v.is_number()) {
         why = Str("is ", Shown(v), ", not ", integer ? "a whole number" : "a number");

@@ -68,6 +68,9 @@ public:
     // and a member that is not an object is skipped (each logged).
     std::vector<AssetReader> Objects(const std::string& key, std::size_t maxItems) const;
 
+    // The keys of this object, at most maxItems of them (a longer object is logged and cut short).
+    std::vector<std::string> Names(std::size_t maxItems) const;
+
     float Float(const std::string& key, float def, AssetRange range) const;
     int Int(const std::string& key, int def, AssetRange range) const;
     bool Bool(const std::string& key, bool def) const;
