@@ -1,7 +1,7 @@
 // The main view: the title, a large Play button (to mode selection) and the buttons for heroes,
 // shop, quests and achievements, lucky wheel and login reward.
-#include "battle/scene/hud_builder.h"
 #include "data/db.h"
+#include "data/hero_portrait_image.h"
 #include "data/heroes_mng.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
@@ -18,12 +18,9 @@ namespace {
 
 // A hero standing guard at one side of the title, drawn from the look of a fixed hero.
 void Guard(GameObject* view, const std::string& name, float x, int heroId, bool mirrored) {
-    ae::UIImage* img = ui::Panel(view, name, ui::Center(x, 10, 300, 330), Color::White());
-    img->raycastTarget = false;
-    const HeroPortrait portrait = HeroesMng::Instance()->GetHeroAvatar(heroId);
-    img->customDraw = [portrait, mirrored](ae::Renderer& r, const ae::Rect& rc, Color tint) {
-        DrawHeroBust(r, rc, portrait, tint, mirrored);
-    };
+    auto* img = ui::Node(view, name, ui::Center(x, 10, 300, 330))->AddComponent<HeroPortraitImage>();
+    img->portrait = HeroesMng::Instance()->GetHeroAvatar(heroId);
+    img->mirrored = mirrored;
 }
 
 ae::UIButton* SideButton(GameObject* parent, const std::string& name, float x, float y, const std::string& text,

@@ -1,6 +1,5 @@
 #include "menu/panel_receive_items_ctrl.h"
 
-#include "battle/scene/hud_builder.h"
 #include "data/heroes_mng.h"
 #include "engine/ui/format.h"
 #include "menu/gm.h"
@@ -37,13 +36,7 @@ void PanelReceiveItemsCtrl::ShowRewardHero(int heroId) {
     SetShown(itemCoin, false);
     SetShown(itemGem, false);
     SetShown(itemHero, true);
-    heroShown = heroId;
-    if (imgHero) {
-        const HeroPortrait portrait = HeroesMng::Instance()->GetHeroAvatar(heroId);
-        imgHero->customDraw = [portrait](ae::Renderer& r, const ae::Rect& rc, ae::Color tint) {
-            DrawHeroBust(r, rc, portrait, tint);
-        };
-    }
+    if (imgHero) imgHero->portrait = HeroesMng::Instance()->GetHeroAvatar(heroId);
 }
 
 void PanelReceiveItemsCtrl::ShowRewardCoinsWithContent(int coins, const std::string& content) {

@@ -3,8 +3,8 @@
 // its confirm starts the collect effect and closes the panel.
 #include <string>
 
+#include "data/hero_portrait_image.h"
 #include "engine/core/world.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 
 class PanelReceiveItemsCtrl : public ae::Behaviour {
@@ -15,8 +15,7 @@ public:
     ae::Ref<ae::UILabel> textContent;
     ae::Ref<ae::UILabel> textCoin;
     ae::Ref<ae::UILabel> textGem;
-    ae::Ref<ae::UIImage> imgHero;
-    int heroShown = -1;  // the hero whose portrait imgHero draws
+    ae::Ref<HeroPortraitImage> imgHero;
 
     void ShowRewardCoins(int coins);
     void ShowRewardGems(int gems);

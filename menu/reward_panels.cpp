@@ -45,7 +45,7 @@ GameObject* BuildReceive(MenuBuild& b) {
     frame->outlineColor = kit::kGold;
     frame->outlineThickness = 3;
     frame->gameObject()->AddComponent<ae::UIMask>();
-    ctrl->imgHero = ui::Panel(frame->gameObject(), "ImgHero", ui::Stretch(6, 6, 6, 6), Color::White());
+    ctrl->imgHero = ui::Node(frame->gameObject(), "ImgHero", ui::Stretch(6, 6, 6, 6))->AddComponent<HeroPortraitImage>();
     ae::Ref<PanelReceiveItemsCtrl> ref = ctrl;
     kit::Btn(card, "BtnReceive", ui::Center(0, -160, 280, 70), "Receive", kit::kGreen, [ref] {
         if (ref) ref->ReceiveRewards();

@@ -1,7 +1,7 @@
 #include "battle/scene/battle_bot.h"
 
 #include "battle/fighter/input_player_ctrl_v3.h"
-#include "battle/fighter/state_machine_v3.h"
+#include "battle/fighter/player_states/state_machine_v3.h"
 #include "battle/scene/gp_v3.h"
 #include "engine/input/virtual_input.h"
 

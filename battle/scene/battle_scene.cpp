@@ -31,7 +31,6 @@
 #include "engine/physics/layers.h"
 #include "engine/pool/pool.h"
 #include "engine/ui/ui.h"
-#include "heroes/hero_classes.h"
 
 namespace {
 
@@ -445,6 +444,11 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 localPos, Vec2
 
 }  // namespace
 
+// The floor lies under the ground, so that a fighter moving down is stopped by it only once it
+// stands at kStandY, well within reach of the ground: it lands.
+constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay + 0.05f;
+static_assert(BattleArena::kStandY + 0.05f < CoreControllerV3::kGroundRay);
+
 std::vector<Prefab> BattleArenaTemplates() {
     std::vector<Prefab> out;
     for (int theme = 0; theme < static_cast<int>(ArenaBackdrop::Themes().size()); ++theme) {
@@ -456,7 +460,7 @@ std::vector<Prefab> BattleArenaTemplates() {
             });
             // The ground's top at y = 0: the fighters' ground ray finds it, their border rays the floor.
             Box(&root, "Ground", {0, -5.f}, {300.f, 10.f}, Layers::kGround);
-            Box(&root, "Floor", {0, -5.f}, {300.f, 10.f}, Layers::kBorder);
+            Box(&root, "Floor", {0, kFloorTop - 5.f}, {300.f, 10.f}, Layers::kBorder);
             Box(&root, "Ceiling", {0, BattleArena::kCeilingY + 5.f}, {300.f, 10.f}, Layers::kBorder);
         });
     }
@@ -527,7 +531,6 @@ void SetFighterValues(InputControllerV3& c, bool player) {
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
-    RegisterHeroClasses();  // the hero assets name the roster's classes
     // The controllers start before the manager's set-up; the player's frame runs before the
     // computer's, so a hit written by either is taken at the other's next update.
     world.SetExecutionOrder<InputPlayerCtrlV3>(-20);

@@ -2,12 +2,18 @@
 """Writes assets/HeroV3s/Hero_<id>.json for every hero of the catalogue.
 
 The stats and colours come from the catalogue rows in data/heroes_data.cpp, so the assets never
-drift from what the menu shows. Run from anywhere:
+drift from what the menu shows. The hero classes' rows (body, animation and skill-object classes,
+extra effects, anchors and sounds) come from the group tables in groups/*.py: each group file
+holds ROWS = {hero id: {key: value}}, laid over that hero's asset (objects merge key by key,
+anything else is replaced), so a group changes only its own heroes. The roster table
+(groups/roster.py) gives the shared classes and is laid first; a group may change its values, but
+two other groups that set the same key of one hero differently stop the run. Run from anywhere:
 
     python3 tools/hero_assets/make_hero_assets.py [--check]
 
 --check writes nothing and exits 1 when a committed asset differs from what would be written.
 """
+import importlib.util
 import json
 import re
 import sys
@@ -16,6 +22,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 CATALOGUE = ROOT / "data" / "heroes_data.cpp"
 OUT = ROOT / "assets" / "HeroV3s"
+GROUPS = Path(__file__).resolve().parent / "groups"
 
 ROW = re.compile(
     r'\{(\d+),\s*"([^"]*)",\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*(\d+),\s*'
@@ -127,8 +134,46 @@ def hero(row):
     }
 
 
+BASE_GROUP = "roster"
+
+
+def load_groups():
+    """(group name, ROWS) of every group table: the roster table first, then by name."""
+    groups = []
+    for path in sorted(GROUPS.glob("*.py"), key=lambda p: (p.stem != BASE_GROUP, p.stem)):
+        spec = importlib.util.spec_from_file_location(f"hero_group_{path.stem}", path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        groups.append((path.stem, getattr(module, "ROWS", {})))
+    return groups
+
+
+def overlay(asset, row, group, owners, where=""):
+    """Lays row over asset; owners maps each key path set so far to the group that set it."""
+    for key, value in row.items():
+        path = f"{where}.{key}" if where else key
+        if isinstance(value, dict) and isinstance(asset.get(key), dict):
+            overlay(asset[key], value, group, owners, path)
+            continue
+        if owners.get(path, BASE_GROUP) != BASE_GROUP and asset.get(key) != value:
+            sys.exit(f"make_hero_assets: groups {owners[path]} and {group} both set {path} "
+                     f"of hero {asset.get('heroId')}")
+        owners[path] = group
+        asset[key] = value
+
+
+def with_groups(asset, groups):
+    owners = {}
+    for name, rows in groups:
+        row = rows.get(asset["heroId"])
+        if row:
+            overlay(asset, json.loads(json.dumps(row)), name, owners)
+    return asset
+
+
 def main():
     check = "--check" in sys.argv[1:]
+    groups = load_groups()
     rows = ROW.findall(CATALOGUE.read_text())
     ids = [int(r[0]) for r in rows]
     if ids != list(range(81)):
@@ -136,7 +181,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     stale = []
     for r in rows:
-        text = json.dumps(hero(r), indent=2) + "\n"
+        text = json.dumps(with_groups(hero(r), groups), indent=2) + "\n"
         path = OUT / f"Hero_{int(r[0])}.json"
         if check:
             if not path.exists() or path.read_text() != text:
