@@ -5,24 +5,18 @@
 #include <vector>
 
 #include "data/hero_bust.h"
+#include "style/style_kit.h"
 
 using ae::Color;
 using ae::Rect;
 using ae::Renderer;
 using ae::Vec2;
 
+using kit::FillEllipse;
+using kit::Mul;
+using kit::Shade;
+
 namespace {
-
-
-void FillEllipse(Renderer& r, Vec2 c, float rx, float ry, Color col, int seg = 28) {
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<std::size_t>(seg));
-    for (int i = 0; i < seg; ++i) {
-        float a = 2 * ae::kPi * static_cast<float>(i) / static_cast<float>(seg);
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-    }
-    r.FillPolygon(pts, col);
-}
 
 // The part of a polygon inside a rectangle (each edge of the rectangle cuts in turn).
 void ClipToRect(std::vector<Vec2>& pts, const Rect& rc, std::vector<Vec2>& scratch) {
@@ -44,9 +38,6 @@ void ClipToRect(std::vector<Vec2>& pts, const Rect& rc, std::vector<Vec2>& scrat
     cut([&](Vec2 p) { return p.y >= y0; }, [&](Vec2 a, Vec2 b) { return atY(a, b, y0); });
     cut([&](Vec2 p) { return p.y <= y1; }, [&](Vec2 a, Vec2 b) { return atY(a, b, y1); });
 }
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
