@@ -63,7 +63,7 @@ TEST_F(EndFlow, VersusWinReceivesAndReturnsToTheVersusView) {
     NewEndWorld(21);
     Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));
     ASSERT_TRUE(gp->isGameReady);
-    PlayToKnockOut(2);
+    PlayToKnockOut(1);
     ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
     int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
     EXPECT_EQ(db->battleInfo->battleStars, stars);
