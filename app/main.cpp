@@ -24,20 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void OpenSave(const ae::AppOptions& o) {
-    if (!o.dataDir.empty()) ae::Prefs::SetDataDir(o.dataDir);
-    if (o.headless && o.dataDir.empty()) {
-        ae::Log::Info("Headless run without --data-dir: preferences are kept in memory only");
-        return;
-    }
-    std::string dir = ae::Prefs::DataDir();
-    if (dir.empty()) {
-        ae::Log::Warn("No data folder: preferences are kept in memory only");
-        return;
-    }
-    ae::Prefs::Set(ae::PrefStore::OpenFile(dir + "/prefs.db"));
-}
-
 int Run(const ae::AppOptions& o) {
     std::unique_ptr<ae::Renderer> renderer;
     std::unique_ptr<ae::SdlEvents> events;
@@ -131,7 +117,7 @@ int main(int argc, char* argv[]) {
     else if (!options.headless)  // headless runs keep the fixed default seed
         ae::Random::InitState(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
 
-    OpenSave(options);
+    ae::Prefs::OpenForRun(options.headless, options.dataDir);
     int rc = Run(options);
     ae::Prefs::Set(nullptr);  // closes the store
     return rc;

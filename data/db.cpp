@@ -68,9 +68,10 @@ void Db::Start() {
     battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Versus, 6, 0, 4, LevelOfDifficult::Easy);
     battleBoosts = EntityBattleBoosts();
     if (!Db::Instance()->loadDbSuccess()) {
+        _existedDb = ExistDb();
+        if (!_existedDb) KeepUnversionedStore();
         // The whole start-up write set commits together.
         ae::PrefStore::Batch batch(Store());
-        _existedDb = ExistDb();
         if (!_existedDb) {
             InitDb();
             Store().SetString("dbVersion", dbVersion);
@@ -91,6 +92,23 @@ void Db::Start() {
 bool Db::ExistDb() {
     currentDbVersion = Store().GetString("dbVersion", "");
     return !currentDbVersion.empty();
+}
+
+void Db::KeepUnversionedStore() {
+    // Keys written earlier in this run (the services start first) are no saved state.
+    const std::size_t keys = Store().keysAtOpen();
+    if (keys == 0) return;
+    const std::string path = Store().path();
+    std::string copy = Store().CopyAside("before-first-run");
+    if (copy.empty()) {
+        // Nothing may overwrite what could not be kept: this run's save stays in memory.
+        ae::Log::Error(ae::Str("Db: ", path, " holds ", keys,
+                               " keys but no save version and could not be copied; keeping this run's save in memory"));
+        ae::Prefs::Set(ae::PrefStore::OpenMemory());
+        return;
+    }
+    ae::Log::Warn(ae::Str("Db: ", path, " holds ", keys, " keys but no save version; copied it to ", copy,
+                          " before the first run writes its values"));
 }
 
 void Db::SetExistedFlag() { Store().SetString("dbVersion", dbVersion); }
@@ -235,12 +253,19 @@ void Db::LoadDb() {
         trialAds = GetBool("trialAds");
         std::vector<int> stored = PrefArrays::GetIntArray("trialHeroes");
         trialHeroes.clear();
+        std::size_t dropped = 0;
+        int firstDropped = 0;
         for (int id : stored) {
-            if (ValidHeroId(id) && trialHeroes.size() < kFirstTrialHeroes.size())
+            if (ValidHeroId(id) && trialHeroes.size() < kFirstTrialHeroes.size()) {
                 trialHeroes.push_back(id);
-            else
-                ae::Log::Warn(ae::Str("Db: saved trialHeroes entry ", id, " dropped"));
+            } else if (dropped++ == 0) {
+                firstDropped = id;
+            }
         }
+        if (dropped)  // one line for the key, however long the array
+            ae::Log::Warn(ae::Str("Db: saved trialHeroes holds ", stored.size(), " entries; dropped ", dropped,
+                                  " (unknown heroes or past the day's ", kFirstTrialHeroes.size(), "), the first ",
+                                  firstDropped));
     } else {
         s.SetString("trialDateStr", trialDateStr);
         trialStatus = false;

@@ -131,6 +131,8 @@ public:
 
 private:
     bool ExistDb();
+    // Before a first run over a store that already holds keys: a copy of the file, logged.
+    void KeepUnversionedStore();
     // The player record, or nullptr with a log line naming the operation.
     EntityPlayer* Loaded(const char* op) const;
     EntityUnlock* Unlock(const char* op, int heroId) const;

@@ -57,9 +57,15 @@ std::vector<int> PrefArrays::ParseIntArray(const std::string& key, const std::st
         ae::Log::Error(key + " is not a Int32 array");
         return {};
     }
+    // Far longer than any array of the game: only the first kMaxCount are read, in one line.
+    std::size_t n = static_cast<std::size_t>(rest / 4);
+    if (n > static_cast<std::size_t>(kMaxCount)) {
+        ae::Log::Error(key + " holds " + std::to_string(n) + " entries; reading the first " + std::to_string(kMaxCount));
+        n = static_cast<std::size_t>(kMaxCount);
+    }
     std::vector<int> out;
-    out.reserve(static_cast<std::size_t>(rest / 4));
-    for (std::size_t at = 1; at + 3 < b.size(); at += 4) out.push_back(static_cast<std::int32_t>(GetUInt32(b, at)));
+    out.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) out.push_back(static_cast<std::int32_t>(GetUInt32(b, 1 + 4 * k)));
     return out;
 }
 
@@ -74,7 +80,7 @@ std::vector<bool> PrefArrays::ParseBoolArray(const std::string& key, const std::
         return {};
     }
     auto n = static_cast<std::int32_t>(GetUInt32(b, 1));
-    if (n < 0 || n > kMaxBoolCount) {
+    if (n < 0 || n > kMaxCount) {
         Corrupt(key);
         return {};
     }

@@ -21,6 +21,7 @@ public:
     static void SetIntArray(const std::string& key, const std::vector<int>& values);
     static void SetBoolArray(const std::string& key, const std::vector<bool>& values);
 
-    // A stored boolean count above this is taken as corrupt (the game's longest array is 360).
-    static constexpr std::int32_t kMaxBoolCount = 1 << 16;
+    // The game's longest array is 360. A stored boolean count above this is taken as corrupt;
+    // of a longer integer array only this many entries are read (logged once).
+    static constexpr std::int32_t kMaxCount = 1 << 16;
 };

@@ -130,8 +130,8 @@ void CoreControllerV3::AutoSensor() {
     c->inputBorderLeft = Ray(pos, {-1, 0}, 6.f, c->borderLayer);
     c->inputBorderRight = Ray(pos, {1, 0}, 6.f, c->borderLayer);
     c->inputBorderTop = Ray(pos, {0, 1}, 6.f, c->borderLayer);
-    c->inputBorderBot = Ray(pos, {0, -1}, 4.f, c->borderLayer);
-    c->inputGround = Ray(pos, {0, -1}, 2.5f, c->groundLayer);
+    c->inputBorderBot = Ray(pos, {0, -1}, kBorderDownRay, c->borderLayer);
+    c->inputGround = Ray(pos, {0, -1}, kGroundRay, c->groundLayer);
 }
 
 void CoreControllerV3::AutoRotation() {

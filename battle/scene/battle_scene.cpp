@@ -31,7 +31,6 @@
 #include "engine/physics/layers.h"
 #include "engine/pool/pool.h"
 #include "engine/ui/ui.h"
-#include "heroes/hero_classes.h"
 
 namespace {
 
@@ -445,6 +444,12 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 localPos, Vec2
 
 }  // namespace
 
+// The colliders' tops, placed for the fighters' downward rays: a fighter coming down senses the
+// ground (and lands, and stops) as it reaches kStandY, where the drawn ground meets its feet; the
+// floor, deeper, is within reach only just below that.
+constexpr float kGroundTop = BattleArena::kStandY - CoreControllerV3::kGroundRay + 0.05f;
+constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay - 0.05f;
+
 std::vector<Prefab> BattleArenaTemplates() {
     std::vector<Prefab> out;
     for (int theme = 0; theme < static_cast<int>(ArenaBackdrop::Themes().size()); ++theme) {
@@ -454,9 +459,8 @@ std::vector<Prefab> BattleArenaTemplates() {
                 b.theme = theme;
                 b.sortingOrder = -1000;
             });
-            // The ground's top at y = 0: the fighters' ground ray finds it, their border rays the floor.
-            Box(&root, "Ground", {0, -5.f}, {300.f, 10.f}, Layers::kGround);
-            Box(&root, "Floor", {0, -5.f}, {300.f, 10.f}, Layers::kBorder);
+            Box(&root, "Ground", {0, kGroundTop - 5.f}, {300.f, 10.f}, Layers::kGround);
+            Box(&root, "Floor", {0, kFloorTop - 5.f}, {300.f, 10.f}, Layers::kBorder);
             Box(&root, "Ceiling", {0, BattleArena::kCeilingY + 5.f}, {300.f, 10.f}, Layers::kBorder);
         });
     }
@@ -527,7 +531,6 @@ void SetFighterValues(InputControllerV3& c, bool player) {
 bool BuildBattleScene() {
     World& world = World::Current();
     world.time.timeScale = 1;
-    RegisterHeroClasses();  // the hero assets name the roster's classes
     // The controllers start before the manager's set-up; the player's frame runs before the
     // computer's, so a hit written by either is taken at the other's next update.
     world.SetExecutionOrder<InputPlayerCtrlV3>(-20);

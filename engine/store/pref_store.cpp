@@ -1,6 +1,7 @@
 #include "engine/store/pref_store.h"
 
 #include "engine/core/log.h"
+#include "engine/store/file_lock.h"
 
 #include <sqlite3.h>
 #include <SDL.h>
@@ -31,6 +32,43 @@ enum class OpenResult { Ok, Corrupt, Failed };
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// The stored value of a row as a short text for log lines: bytes that are not plain text are
+// shown in hex, and a long value by its start and size.
+std::string DescribeValue(sqlite3_stmt* row) {
+    int type = sqlite3_column_type(row, 1);
+    if (type == SQLITE_INTEGER) return std::to_string(sqlite3_column_int64(row, 1));
+    if (type == SQLITE_FLOAT) return std::to_string(sqlite3_column_double(row, 1));
+    if (type == SQLITE_NULL) return "NULL";
+    auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, 1));
+    std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(row, 1));
+    bool plain = true;
+    for (std::size_t i = 0; i < n && plain; ++i) plain = bytes[i] >= 0x20 && bytes[i] < 0x7f;
+    const std::size_t shown = plain ? 40 : 16;
+    std::string out = plain ? "\"" : "bytes ";
+    for (std::size_t i = 0; i < n && i < shown; ++i) {
+        if (plain) {
+            out += static_cast<char>(bytes[i]);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+            out += hex;
+        }
+    }
+    if (n > shown) out += "...";
+    if (plain) out += "\"";
+    if (n > shown || !plain) out += " (" + std::to_string(n) + " bytes)";
+    return out;
+}
+
+const char* KindName(int kind) {
+    switch (kind) {
+    case kInt: return "an integer";
+    case kString: return "a text";
+    case kFloat: return "a number";
+    default: return "an unknown kind";
+    }
+}
 
 bool IsCorruptCode(int rc) {
     int primary = rc & 0xff;
@@ -175,6 +213,19 @@ public:
         return out;
     }
 
+    // A consistent copy of the whole database in a new file.
+    bool CopyTo(const std::string& to) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+            rc = sqlite3_step(st);
+        }
+        if (rc != SQLITE_DONE) Report(rc, "copy");
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+
     void BeginBatch() {
         if (batchDepth_++ > 0 || !usable()) return;
         Step(begin_, "batch start");
@@ -307,8 +358,8 @@ bool Exists(const std::string& p) {
 }
 
 // A name next to path that nothing uses yet, companions included.
-std::string FreeAsideName(const std::string& path) {
-    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+std::string FreeAsideName(const std::string& path, const char* tag = "corrupt") {
+    std::string base = path + "." + tag + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     for (int n = 0;; ++n) {
         std::string cand = n == 0 ? base : base + "-" + std::to_string(n);
         if (!Exists(cand) && !Exists(cand + "-wal") && !Exists(cand + "-shm")) return cand;
@@ -345,12 +396,27 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path) {
         if (ec) return fallback("cannot create folder " + parent.string() + ": " + ec.message());
     }
 
+    // One game per save: a second one on the same file runs on memory and writes nothing.
+    bool held = false;
+    auto lock = FileLock::Take(path + ".lock", held);
+    if (held) {
+        StoreError("store " + path + " is in use by another game (its lock " + path +
+                   ".lock is held); this game keeps its save in memory and will not write " + path);
+        auto mem = OpenMemory();
+        mem->inUseElsewhere_ = true;
+        return mem;
+    }
+
     std::unique_ptr<PrefStore> s(new PrefStore());
     s->impl_ = std::make_unique<PrefBackend>();
     s->path_ = path;
+    s->lock_ = std::move(lock);
     std::string reason;
     OpenResult r = s->impl_->Open(path, false, reason);
-    if (r == OpenResult::Ok) return s;
+    if (r == OpenResult::Ok) {
+        s->keysAtOpen_ = s->impl_->Keys().size();
+        return s;
+    }
     if (r == OpenResult::Failed) return fallback(reason);
 
     // Not a usable database: keep its bytes next to it and start over.
@@ -372,7 +438,27 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path) {
     return s;
 }
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() {
+    impl_.reset();  // the file is closed before its lock is let go
+    lock_.reset();
+}
+
+std::string PrefStore::CopyAside(const char* tag) {
+    if (path_.empty() || !impl_->usable()) return "";
+    std::string to = FreeAsideName(path_, tag);
+    if (!impl_->CopyTo(to)) {
+        StoreError("could not copy store " + path_ + " to " + to);
+        return "";
+    }
+    return to;
+}
+
+// A stored value that is not of the kind read is outside input: logged with its key.
+static void Mistyped(const std::string& key, sqlite3_stmt* row, const char* wanted, const std::string& def) {
+    int kind = sqlite3_column_int(row, 0);
+    StoreWarn("\"" + key + "\" holds " + DescribeValue(row) + ", marked as " + KindName(kind) + " (kind " +
+              std::to_string(kind) + "), not " + wanted + "; reading " + def);
+}
 
 int PrefStore::GetInt(const std::string& key, int def) const {
     sqlite3_stmt* row = impl_->Find(key);
@@ -380,7 +466,13 @@ int PrefStore::GetInt(const std::string& key, int def) const {
     int out = def;
     if (sqlite3_column_int(row, 0) == kInt && sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(row, 1);
-        if (v >= INT_MIN && v <= INT_MAX) out = static_cast<int>(v);
+        if (v >= INT_MIN && v <= INT_MAX)
+            out = static_cast<int>(v);
+        else
+            StoreWarn("\"" + key + "\" holds " + std::to_string(v) + ", beyond the integer range; reading " +
+                      std::to_string(def));
+    } else {
+        Mistyped(key, row, "an integer", std::to_string(def));
     }
     impl_->Done(row);
     return out;
@@ -395,6 +487,8 @@ std::string PrefStore::GetString(const std::string& key, const std::string& def)
         auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
         int n = sqlite3_column_bytes(row, 1);
         out.assign(bytes ? bytes : "", bytes ? static_cast<size_t>(n) : 0);
+    } else {
+        Mistyped(key, row, "a text", "\"" + def + "\"");
     }
     impl_->Done(row);
     return out;
@@ -409,6 +503,8 @@ float PrefStore::GetFloat(const std::string& key, float def) const {
     if ((kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) ||
         (kind == kInt && type == SQLITE_INTEGER))
         out = static_cast<float>(sqlite3_column_double(row, 1));
+    else
+        Mistyped(key, row, "a number", std::to_string(def));
     impl_->Done(row);
     return out;
 }
@@ -452,6 +548,10 @@ std::string& DataDirOverride() {
     static std::string dir;
     return dir;
 }
+bool& NoDataDir() {
+    static bool none = false;
+    return none;
+}
 }  // namespace
 
 PrefStore& Prefs::Get() {
@@ -466,7 +566,10 @@ std::unique_ptr<PrefStore> Prefs::Release() { return std::move(Installed()); }
 
 void Prefs::SetDataDir(const std::string& dir) { DataDirOverride() = dir; }
 
+void Prefs::SetNoDataDir(bool none) { NoDataDir() = none; }
+
 std::string Prefs::DataDir() {
+    if (NoDataDir()) return "";
     std::string dir = DataDirOverride();
     if (dir.empty()) {
         char* p = SDL_GetPrefPath("AuraDuel", "AuraDuel");
@@ -485,6 +588,27 @@ std::string Prefs::DataDir() {
         return "";
     }
     return dir;
+}
+
+}  // namespace ae
+
+namespace ae {
+
+void Prefs::OpenForRun(bool headless, const std::string& dataDir) {
+    if (!dataDir.empty()) SetDataDir(dataDir);
+    SetNoDataDir(headless && dataDir.empty());
+    if (headless && dataDir.empty()) {
+        Log::Info("Headless run without --data-dir: preferences are kept in memory only");
+        Set(PrefStore::OpenMemory());
+        return;
+    }
+    std::string dir = DataDir();
+    if (dir.empty()) {
+        Log::Warn("No data folder: preferences are kept in memory only");
+        Set(PrefStore::OpenMemory());
+        return;
+    }
+    Set(PrefStore::OpenFile(dir + "/prefs.db"));
 }
 
 }  // namespace ae

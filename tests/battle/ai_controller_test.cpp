@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ai_arena.h"
-#include "battle/fighter/state_machine_v3.h"
-#include "battle/fighter/state_win.h"
+#include "battle/fighter/player_states/state_machine_v3.h"
+#include "battle/fighter/player_states/state_win.h"
 #include "data/story_lvls_data.h"
 #include "engine/core/assets.h"
 

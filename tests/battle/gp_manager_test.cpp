@@ -5,8 +5,8 @@
 #include <set>
 
 #include "battle/fighter/fighter_sign.h"
-#include "battle/fighter/state_machine_ai_v3.h"
-#include "battle/fighter/state_machine_v3.h"
+#include "battle/fighter/ai_states/state_machine_ai_v3.h"
+#include "battle/fighter/player_states/state_machine_v3.h"
 #include "data/log_capture.h"
 #include "data/story_lvls_data.h"
 #include "engine/core/assets.h"

@@ -163,7 +163,7 @@ TEST_F(PrefArraysTest, RandomBytesNeverCrashAndCorruptOnesLogAndReadEmpty) {
         bool boolValid = b.size() >= 5 && b[0] == 2 &&
                          static_cast<std::int32_t>(b[1] | b[2] << 8 | b[3] << 16 | std::uint32_t(b[4]) << 24) >= 0 &&
                          static_cast<std::int32_t>(b[1] | b[2] << 8 | b[3] << 16 | std::uint32_t(b[4]) << 24) <=
-                             PrefArrays::kMaxBoolCount;
+                             PrefArrays::kMaxCount;
         if (!boolValid) {
             EXPECT_TRUE(bools.empty());
             EXPECT_EQ(log.Errors().size(), 1u);

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include "core_support.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -179,13 +181,28 @@ TEST_F(StoreFileTest, ReopenReadsEverythingBack) {
     EXPECT_EQ(s->Keys(), (std::vector<std::string>{"coins", "name", "volume"}));
 }
 
+// What another connection to the file reads under key: its committed integer, or -1.
+int CommittedInt(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    int out = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
 // A second connection sees only what is committed.
 TEST_F(StoreFileTest, SetsCommitImmediatelyOrAtOutermostBatchEnd) {
     auto writer = PrefStore::OpenFile(path_);
-    auto reader = PrefStore::OpenFile(path_);
 
     writer->SetInt("direct", 1);
-    EXPECT_EQ(reader->GetInt("direct"), 1);
+    EXPECT_EQ(CommittedInt(path_, "direct"), 1);
     {
         PrefStore::Batch outer(*writer);
         writer->SetInt("x", 10);
@@ -194,18 +211,20 @@ TEST_F(StoreFileTest, SetsCommitImmediatelyOrAtOutermostBatchEnd) {
             writer->SetInt("y", 20);
         }
         EXPECT_EQ(writer->GetInt("y"), 20);
-        EXPECT_FALSE(reader->HasKey("x"));
-        EXPECT_FALSE(reader->HasKey("y"));
+        EXPECT_EQ(CommittedInt(path_, "x"), -1);
+        EXPECT_EQ(CommittedInt(path_, "y"), -1);
     }
-    EXPECT_EQ(reader->GetInt("x"), 10);
-    EXPECT_EQ(reader->GetInt("y"), 20);
+    EXPECT_EQ(CommittedInt(path_, "x"), 10);
+    EXPECT_EQ(CommittedInt(path_, "y"), 20);
 }
 
 TEST_F(StoreFileTest, EmptyFileIsAFreshStore) {
     WriteBytes(path_, "");
-    auto s = PrefStore::OpenFile(path_);
-    EXPECT_EQ(s->quarantinedPath(), "");
-    s->SetInt("k", 1);
+    {
+        auto s = PrefStore::OpenFile(path_);
+        EXPECT_EQ(s->quarantinedPath(), "");
+        s->SetInt("k", 1);
+    }
     EXPECT_EQ(PrefStore::OpenFile(path_)->GetInt("k"), 1);
 }
 
@@ -460,6 +479,149 @@ TEST_F(StoreFileTest, DataDirIsCreated) {
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(fs::path(dir), dir_ / "xdg" / "AuraDuel" / "AuraDuel");
     EXPECT_TRUE(fs::is_directory(dir));
+}
+
+
+// ---- mistyped values ----
+
+// A row as a hand edit leaves it, read with each getter: the default comes back and one line
+// names the key and the stored value.
+TEST_F(StoreFileTest, MistypedValuesReadTheDefaultAndAreLoggedWithKeyAndValue) {
+    struct Case { const char* kindAndValue; const char* getter; const char* logged; };
+    const Case cases[] = {
+        {"1, 'abc'", "int", "\"k\" holds \"abc\", marked as a text"},
+        {"0, '5000'", "int", "\"k\" holds \"5000\", marked as an integer"},
+        {"0, 2.5", "int", "\"k\" holds 2.500000"},
+        {"0, x'01ff'", "int", "\"k\" holds bytes 01ff (2 bytes)"},
+        {"0, NULL", "int", "\"k\" holds NULL"},
+        {"0, 4294967296", "int", "\"k\" holds 4294967296, beyond the integer range"},
+        {"9, 5", "int", "\"k\" holds 5, marked as an unknown kind (kind 9)"},
+        {"0, 12", "string", "\"k\" holds 12, marked as an integer (kind 0), not a text"},
+        {"1, NULL", "string", "\"k\" holds NULL"},
+        {"1, 'x'", "float", "\"k\" holds \"x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kindAndValue);
+        {
+            auto s = PrefStore::OpenFile(path_);
+            s->SetInt("k", 0);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        std::string sql = std::string("REPLACE INTO prefs(key, kind, value) VALUES('k', ") + c.kindAndValue + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        auto s = PrefStore::OpenFile(path_);
+        coretest::LogCapture log;
+        if (std::string(c.getter) == "int") EXPECT_EQ(s->GetInt("k", 77), 77);
+        if (std::string(c.getter) == "string") EXPECT_EQ(s->GetString("k", "d"), "d");
+        if (std::string(c.getter) == "float") EXPECT_EQ(s->GetFloat("k", 1.5f), 1.5f);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.Contains(c.logged)) << (log.lines.empty() ? "" : log.lines[0]);
+    }
+    // A long text is shown by its start and size.
+    auto s = PrefStore::OpenFile(path_);
+    s->SetString("k", std::string(5000, 'a'));
+    coretest::LogCapture log;
+    s->GetInt("k");
+    EXPECT_TRUE(log.Contains("...\" (5000 bytes)"));
+    EXPECT_LT(log.lines.at(0).size(), 200u);
+}
+
+// ---- one game per save ----
+
+TEST_F(StoreFileTest, ASecondStoreOnALockedFileLivesInMemoryAndWritesNothing) {
+    auto first = PrefStore::OpenFile(path_);
+    first->SetInt("coins", 5000);
+    EXPECT_FALSE(first->inUseElsewhere());
+    {
+        coretest::LogCapture log;
+        auto second = PrefStore::OpenFile(path_);
+        EXPECT_TRUE(second->inUseElsewhere());
+        EXPECT_TRUE(log.Contains("is in use by another game"));
+        EXPECT_TRUE(log.Contains("will not write " + path_));
+        EXPECT_EQ(second->path(), "");
+        EXPECT_FALSE(second->HasKey("coins"));  // its own empty save
+        second->SetInt("coins", 1);
+        EXPECT_EQ(second->GetInt("coins"), 1);
+    }
+    EXPECT_EQ(CommittedInt(path_, "coins"), 5000);
+    EXPECT_EQ(first->GetInt("coins"), 5000);
+    first->SetInt("coins", 5001);  // the first game goes on saving
+    EXPECT_EQ(CommittedInt(path_, "coins"), 5001);
+
+    // Once the first game has closed, the next one has the file.
+    first.reset();
+    auto next = PrefStore::OpenFile(path_);
+    EXPECT_FALSE(next->inUseElsewhere());
+    EXPECT_EQ(next->GetInt("coins"), 5001);
+}
+
+// The lock dies with its process, however it ends.
+TEST_F(StoreFileTest, ALockHeldByAKilledGameIsFreed) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        auto s = PrefStore::OpenFile(path_);
+        char held = s->inUseElsewhere() ? 'n' : 'y';
+        if (write(fds[1], &held, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    close(fds[1]);
+    char held = 0;
+    ASSERT_EQ(read(fds[0], &held, 1), 1);
+    close(fds[0]);
+    EXPECT_EQ(held, 'y');
+    EXPECT_TRUE(PrefStore::OpenFile(path_)->inUseElsewhere());
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_FALSE(PrefStore::OpenFile(path_)->inUseElsewhere());
+}
+
+TEST_F(StoreFileTest, CopyAsideHoldsEveryValueAndLeavesTheStoreInUse) {
+    auto s = PrefStore::OpenFile(path_);
+    s->SetInt("coins", 5000);
+    s->SetString("name", "p");
+    std::string copy = s->CopyAside("kept");
+    ASSERT_NE(copy, "");
+    EXPECT_EQ(fs::path(copy).parent_path(), dir_);
+    EXPECT_EQ(fs::path(copy).filename().string().rfind("prefs.db.kept-", 0), 0u);
+    EXPECT_EQ(CommittedInt(copy, "coins"), 5000);
+    s->SetInt("coins", 0);
+    EXPECT_EQ(CommittedInt(copy, "coins"), 5000);
+    EXPECT_NE(s->CopyAside("kept"), copy);  // never over an earlier copy
+    EXPECT_EQ(PrefStore::OpenMemory()->CopyAside("kept"), "");
+}
+
+// ---- the run's store ----
+
+TEST_F(StoreFileTest, HeadlessRunWithoutAFolderTouchesNoFolder) {
+    auto saved = Prefs::Release();
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string oldValue = old ? old : "";
+    setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+
+    Prefs::OpenForRun(/*headless=*/true, "");
+    EXPECT_EQ(Prefs::Get().path(), "");
+    EXPECT_EQ(Prefs::DataDir(), "");  // what ads and remote settings read from
+    EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+
+    // A folder given is used, headless or not.
+    Prefs::OpenForRun(/*headless=*/true, (dir_ / "given").string());
+    EXPECT_EQ(Prefs::Get().path(), (dir_ / "given" / "prefs.db").string());
+    EXPECT_EQ(Prefs::DataDir(), (dir_ / "given").string());
+    EXPECT_FALSE(fs::exists(dir_ / "xdg"));
+
+    Prefs::Set(nullptr);
+    Prefs::SetDataDir("");
+    Prefs::SetNoDataDir(false);
+    if (old) setenv("XDG_DATA_HOME", oldValue.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    Prefs::Set(std::move(saved));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/core/world.h"
 #include "engine/device/clock.h"
 #include "engine/store/pref_store.h"
+#include "heroes/hero_classes.h"
 
 namespace battle_test {
 
@@ -58,6 +59,7 @@ protected:
         ae::Random::InitState(seed);
         world = std::make_unique<ae::World>();
         world->time.fixedDeltaTime = kFrame;
+        RegisterHeroClasses();  // as the program does before its first scene
         world->RegisterScene(2, "Battle", BuildBattleScene);
         db = nullptr;
         if (withDb) {

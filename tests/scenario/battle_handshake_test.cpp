@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/fighter/state_machine_ai_v3.h"
-#include "battle/fighter/state_machine_v3.h"
+#include "battle/fighter/ai_states/state_machine_ai_v3.h"
+#include "battle/fighter/player_states/state_machine_v3.h"
 #include "engine/core/log.h"
 #include "scenario/battle_fixture.h"
 

@@ -1,9 +1,12 @@
-// The game from its boot scene: the loading view, the title scene, and the quick fight it offers
-// until the menu exists, handed over through the game state like a menu launch.
+// The game from its boot scene: the loading view, the menu, and a Versus fight launched from it,
+// handed over through the game state.
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db_quest.h"
 #include "engine/ui/ui.h"
+#include "menu/gm.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +24,7 @@ int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
     return -1;
 }
 
-TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
+TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     // The services read their files from the data folder: an empty one of the test's own.
     char dir[] = "/tmp/boot_flow_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -37,9 +40,11 @@ TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
     Db* gameState = ae::FindObjectOfType<Db>(true);
     ASSERT_TRUE(gameState && gameState->loadDbSuccess());
 
-    ae::GameObject* title = ae::GameObject::Find("TitleCanvas");
-    ASSERT_TRUE(title);
-    ASSERT_TRUE(ae::ui::Click(title, "BtnQuickFight"));
+    ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance.get() != nullptr; }, 60 * 10), 0);
     EXPECT_EQ(world->activeScene().buildIndex, 2);
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance->gameLaunching; }, 60 * 10), 0);  // count-in over
@@ -49,6 +54,26 @@ TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
     EXPECT_NE(gameState->battleInfo->playerId, gameState->battleInfo->enemyId);
     EXPECT_EQ(GPV3::Instance->battleInfo, gameState->battleInfo);  // the very record
     EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);
+
+    // The fight won, its reward taken, and the menu again on the versus view.
+    gp = GPV3::Instance.get();
+    const int coins = gameState->player()->coins;
+    const int versusCount = DbQuest::Instance()->nDailyVersus;
+    gp->EndgameTest(true);  // the developer's win: the fight ends as a won knock-out
+    ASSERT_GE(StepUntil(*world, [&] { return Ended(); }, 60 * 10), 0);
+    const bool won = gameState->battleInfo->result == BattleResult::Win;
+    auto* ui = GPUICtrl::Instance.get();
+    ae::GameObject* panel = won ? ui->panelWin->gameObject() : ui->panelLoss.get();
+    ASSERT_GE(StepUntil(*world, [&] { return panel->activeInHierarchy(); }, 60 * 10), 0);
+    ASSERT_TRUE(ae::ui::Click(panel, won ? "Card/BtnRewards/BtnReceive" : "Card/BtnBack"));
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1 && GM::Instance; }, 60 * 10), 0);
+    world->Step(kFrame);
+    EXPECT_EQ(GM::Instance->currentView(), "ModeVersus");
+    EXPECT_EQ(GM::Instance->gameModeSelected, GameMode::Versus);
+    EXPECT_EQ(gameState->player()->coins, coins + (won ? gameState->GetVersusReward(gameState->aiVersusLvl).coin : 0));
+    EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versusCount + 1);
+    ae::GameObject* back = ae::GameObject::Find("MenuCanvas");
+    EXPECT_EQ(ae::ui::Find<ae::UILabel>(back, "TopBar/Coins/Txt")->text, ae::fmt::Grouped(gameState->player()->coins));
     world.reset();
     ae::Prefs::SetDataDir(savedDir);
     std::filesystem::remove_all(dir);

@@ -24,6 +24,7 @@
 #include "engine/pool/pool.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/sdl_renderer.h"
+#include "heroes/hero_classes.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hud_shot: no display (try xvfb-run)\n");
         return 1;
     }
+    RegisterHeroClasses();
     int written = 0;
     {
         ae::World world;

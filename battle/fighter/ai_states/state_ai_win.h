@@ -1,0 +1,10 @@
+#pragma once
+// The victory; final.
+#include "battle/fighter/ai_states/state_ai_v3.h"
+
+class StateAI_Win : public StateAIV3 {
+public:
+    using StateAIV3::StateAIV3;
+
+    void Enter() override;
+};

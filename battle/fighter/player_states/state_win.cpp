@@ -1,0 +1,5 @@
+#include "battle/fighter/player_states/state_win.h"
+
+#include "battle/fighter/input_controller_v3.h"
+
+void StateWin::Enter() { ctrl().LaunchWin(); }

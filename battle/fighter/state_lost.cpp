@@ -1,5 +1,0 @@
-#include "battle/fighter/state_lost.h"
-
-#include "battle/fighter/input_controller_v3.h"
-
-void StateLost::Enter() { ctrl().LaunchLoss(); }

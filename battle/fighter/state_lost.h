@@ -1,8 +1,0 @@
-#pragma once
-#include "battle/fighter/state_v3.h"
-
-class StateLost : public StateV3 {
-public:
-    using StateV3::StateV3;
-    void Enter() override;
-};

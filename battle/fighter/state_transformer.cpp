@@ -1,5 +1,0 @@
-#include "battle/fighter/state_transformer.h"
-
-#include "battle/fighter/input_controller_v3.h"
-
-void StateTransformer::Enter() { ctrl().LaunchTransform(); }
