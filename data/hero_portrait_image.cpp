@@ -3,30 +3,18 @@
 #include <cmath>
 #include <vector>
 
+#include "style/style_kit.h"
+
 using ae::Color;
 using ae::Rect;
 using ae::Renderer;
 using ae::Vec2;
 
-namespace {
-
-const Color kSkin = Color::RGB(242, 196, 150);
-const Color kSkinShade = Color::RGB(206, 152, 112);
-
-void FillEllipse(Renderer& r, Vec2 c, float rx, float ry, Color col, int seg = 28) {
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<std::size_t>(seg));
-    for (int i = 0; i < seg; ++i) {
-        float a = 2 * ae::kPi * static_cast<float>(i) / static_cast<float>(seg);
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-    }
-    r.FillPolygon(pts, col);
-}
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-}  // namespace
+using kit::FillEllipse;
+using kit::kSkin;
+using kit::kSkinShade;
+using kit::Mul;
+using kit::Shade;
 
 void HeroPortraitImage::DrawGraphic(Renderer& r, const ae::UIDrawArgs& args) {
     Color tint = Mul(color, ButtonTint());

@@ -8,7 +8,7 @@
 //   body ["CoreControllerV3"], anim ["AnimControllerV3"]
 //   stats: power, maxHp, maxKi [200], crit, speed [1.5], hasTransform, basicHeroId [-1],
 //          skill2Type [0], flashTime [0.25], flashStep [12.5]
-//   look: skeleton ["skeletons/fighter"], skin, palette {key: "#rrggbb"}, scale [1.6] (of the rig),
+//   look: skeleton ["skeletons/fighter"], skin (or parts layered "a+b+c"), palette {key: "#rrggbb"}, scale [1.6] (of the rig),
 //         offset [0, -2] (of the rig's feet from the body's middle), collider [1.6, 4.0] (body
 //         units, centred), afterImage [true], aura "#rrggbb" (tints the default effects)
 //   animations: {attack1: "attack1", ...}    names of the rig's animations [the field names]

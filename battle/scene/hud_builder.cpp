@@ -21,8 +21,8 @@
 #include "data/hero_portrait_image.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/time.h"
-#include "engine/device/app_identity.h"
 #include "engine/fx/tween_set.h"
+#include "style/style_kit.h"
 
 using ae::Color;
 using ae::GameObject;
@@ -30,24 +30,9 @@ using ae::Rect;
 using ae::Renderer;
 using ae::Vec2;
 namespace ui = ae::ui;
+using namespace kit;
 
 namespace {
-
-// ---- palette
-
-const Color kInk = Color::RGB(236, 242, 255);
-const Color kMuted = Color::RGB(160, 176, 210);
-const Color kShadow = Color::RGB(0, 0, 0, 150);
-const Color kCard = Color::RGB(16, 20, 38);
-const Color kCardEdge = Color::RGB(96, 140, 230, 200);
-const Color kDim = Color::RGB(4, 6, 14, 170);
-const Color kGold = Color::RGB(255, 206, 72);
-const Color kGoldRim = Color::RGB(170, 110, 20);
-const Color kGreen = Color::RGB(52, 168, 92);
-const Color kBlue = Color::RGB(48, 112, 214);
-const Color kOrange = Color::RGB(236, 132, 36);
-const Color kRed = Color::RGB(204, 58, 58);
-const Color kSlate = Color::RGB(70, 82, 112);
 
 constexpr const char* kBannerSkeleton = "skeletons/battle_banner";
 
@@ -143,129 +128,6 @@ public:
         label->color = s <= 10 ? Color::RGB(255, 96, 80) : kInk;
     }
 };
-
-// ---- drawing helpers
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-// ---- widget helpers
-
-// A scale from `from` to full size, overshooting a little.
-ae::TweenStep ScaleStep(Vec2 from, float duration) {
-    ae::TweenStep step;
-    step.kind = ae::TweenKind::Scale;
-    step.hasFrom = true;
-    step.from = from;
-    step.to = {1, 1};
-    step.duration = duration;
-    step.ease = ae::Ease::OutBack;
-    return step;
-}
-
-// A label drawn over its own drop shadow.
-class ShadowLabel : public ae::UILabel {
-public:
-    Color shadow = kShadow;
-    Vec2 offset{2, 3};  // pixels, y down
-
-    void DrawGraphic(Renderer& r, const ae::UIDrawArgs& a) override {
-        const Color own = color;
-        ae::UIDrawArgs s = a;
-        s.rect.x += offset.x * a.scale;
-        s.rect.y += offset.y * a.scale;
-        color = shadow.WithAlpha(shadow.a * own.a);
-        UILabel::DrawGraphic(r, s);
-        color = own;
-        UILabel::DrawGraphic(r, a);
-    }
-};
-
-ae::UILabel* ShadowedLabel(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
-                           const std::string& text, float size, Color color,
-                           ae::TextAlign align = ae::TextAlign::Center, bool bold = true) {
-    auto* l = ui::Node(parent, name, rect)->AddComponent<ShadowLabel>();
-    l->text = text;
-    l->fontSize = size;
-    l->color = color;
-    l->align = align;
-    l->bold = bold;
-    return l;
-}
-
-// A card: a rounded dark plate with a lit edge and a title.
-GameObject* Card(GameObject* parent, const std::string& name, const ui::RectSpec& rect, const std::string& title,
-                 Color titleColor = kInk) {
-    ae::UIImage* plate = ui::Panel(parent, name, rect, kCard, ae::UIShape::RoundedRect, 22);
-    plate->outlineColor = kCardEdge;
-    plate->outlineThickness = 3;
-    GameObject* card = plate->gameObject();
-    ui::Panel(card, "TitleBand", ui::Anchor({0.5f, 1}, {0, -18}, {rect.size.x - 60, 4}), titleColor.WithAlpha(0.55f));
-    if (!title.empty())
-        ShadowedLabel(card, "Title", ui::Anchor({0.5f, 1}, {0, -28}, {rect.size.x - 40, 70}), title, 50, titleColor);
-    // Pops in, also while the game is paused.
-    card->AddComponentInit<ae::TweenSet>([](ae::TweenSet& pop) {
-        pop.unscaled = true;
-        pop.steps.push_back(ScaleStep({0.86f, 0.86f}, 0.2f));
-    });
-    return card;
-}
-
-// A full-screen panel with a dimmed backdrop that catches every tap.
-GameObject* DimPanel(GameObject* parent, const std::string& name, Color dim = kDim) {
-    GameObject* panel = ui::Node(parent, name, ui::Fill());
-    ui::Panel(panel, "Dim", ui::Fill(), dim);
-    return panel;
-}
-
-// A button with a darker lip under it.
-ae::UIButton* GameButton(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
-                         const std::string& text, Color color, std::function<void()> onClick = {},
-                         float textSize = 28) {
-    ui::RectSpec lip = rect;
-    lip.pos.y -= 5;
-    ui::Panel(parent, name + "Lip", lip, Shade(color, 0.55f), ae::UIShape::RoundedRect, std::min(rect.size.y * 0.3f, 16.f))
-        ->raycastTarget = false;
-    ae::UIButton* b = ui::Button(parent, name, rect, text, color, std::move(onClick), textSize);
-    auto* img = b->GetComponent<ae::UIImage>();
-    img->outlineColor = Shade(color, 1.35f).WithAlpha(0.9f);
-    img->outlineThickness = 2;
-    return b;
-}
-
-// Shows and hides a button together with its lip.
-void LinkLip(ae::UIButton* b) {
-    GameObject* go = b->gameObject();
-    GameObject* lip = ui::Find(go->transform()->parent()->gameObject(), go->name + "Lip");
-    if (!lip) return;
-    // The lip goes under the button's own node so it follows the button's visibility.
-    lip->transform()->SetParent(go->transform(), false);
-    lip->transform()->SetAsFirstSibling();
-    auto* r = lip->GetComponent<ae::UIRect>();
-    r->anchorMin = {0, 0};
-    r->anchorMax = {1, 1};
-    r->anchoredPosition = {0, -5};
-    r->sizeDelta = {0, 0};
-}
-
-ae::UIButton* Btn(GameObject* parent, const std::string& name, const ui::RectSpec& rect, const std::string& text,
-                  Color color, std::function<void()> onClick = {}, float textSize = 28) {
-    ae::UIButton* b = GameButton(parent, name, rect, text, color, std::move(onClick), textSize);
-    LinkLip(b);
-    return b;
-}
-
-ae::UIImage* CoinIcon(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
-    ae::UIImage* coin = ui::Panel(parent, name, rect, kGold, ae::UIShape::Circle);
-    coin->outlineColor = kGoldRim;
-    coin->outlineThickness = 3;
-    coin->raycastTarget = false;
-    ui::Label(coin->gameObject(), "Mark", ui::Fill(), "$", rect.size.y * 0.62f, kGoldRim, ae::TextAlign::Center, true);
-    return coin;
-}
-
-void SetButtonText(ae::UIButton* b, const std::string& text) {
-    if (auto* l = ui::Find<ae::UILabel>(b->gameObject(), "Text")) l->text = text;
-}
 
 HudBar* MakeBar(GameObject* parent, const std::string& name, const ui::RectSpec& rect, bool fromRight, Color top,
                 Color bottom) {
@@ -474,7 +336,9 @@ void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     counter->SetActive(false);
     auto* effect = counter->AddComponent<GPCollectEffectMng>();
     effect->coinTxt = coinTxt;
-    effect->coinsEffect = flights;
+    effect->coinsEffect = flights->AddComponentInit<ae::UIFlyingItems>([](ae::UIFlyingItems& f) {
+        f.makeItem = [](GameObject* parent) { return CoinIcon(parent, "FlyingCoin", ui::Center(0, 0, 30, 30))->gameObject(); };
+    });
     effect->startCoin = rewardCoin->gameObject();
     effect->targetCoin = target->gameObject();
 
@@ -501,29 +365,6 @@ void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     progress->SetActive(false);
     nav->SetActive(false);
     win->SetActive(false);
-}
-
-// A full-screen loading view: the backdrop, the caption and a bar that sweeps while it waits.
-GameObject* LoadingView(GameObject* root, const std::string& name, ae::UIProgressBar** barOut) {
-    GameObject* view = ui::Node(root, name, ui::Fill());
-    ui::Panel(view, "Background", ui::Fill(), Color::White())->customDraw = [](Renderer& r, const Rect& rc, Color) {
-        const Color top = Color::RGB(10, 12, 26), bottom = Color::RGB(34, 16, 48);
-        Vec2 a{rc.x, rc.y}, b{rc.x + rc.w, rc.y}, c{rc.x + rc.w, rc.y + rc.h}, d{rc.x, rc.y + rc.h};
-        r.FillTriangles({a, b, c, a, c, d}, {top, top, bottom, top, bottom, bottom});
-    };
-    ShadowedLabel(view, "Title", ui::Center(0, 40, 900, 100), ae::AppIdentity::ProductName(), 80, kInk);
-    ui::Label(view, "Caption", ui::Center(0, -60, 600, 34), "Loading...", 26, kMuted);
-    ae::UIProgressBar* bar = ui::ProgressBar(view, "Progressor", ui::Center(0, -110, 560, 14), Color::RGB(90, 200, 255),
-                                             Color::RGB(30, 34, 56), 7);
-    ui::Panel(view, "Sweep", ui::Center(0, -110, 560, 14), Color::White())->customDraw =
-        [](Renderer& r, const Rect& rc, Color) {
-            float t = std::fmod(ae::Time::unscaledTime() * 0.8f, 1.f);
-            float w = rc.w * 0.22f, x = rc.x + (rc.w + w) * t - w;
-            float x0 = std::max(rc.x, x), x1 = std::min(rc.x + rc.w, x + w);
-            if (x1 > x0) r.FillRect({x0, rc.y + 3, x1 - x0, rc.h - 6}, Color(1, 1, 1, 0.35f));
-        };
-    if (barOut) *barOut = bar;
-    return view;
 }
 
 }  // namespace

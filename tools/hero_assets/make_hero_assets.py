@@ -19,6 +19,9 @@ import re
 import sys
 from pathlib import Path
 
+import looks
+from looks import hexc, rgb
+
 ROOT = Path(__file__).resolve().parents[2]
 CATALOGUE = ROOT / "data" / "heroes_data.cpp"
 OUT = ROOT / "assets" / "HeroV3s"
@@ -36,51 +39,11 @@ ENERGY = {0, 5, 6, 10, 14, 22}
 # Heroes that can transform once per fight, in place (their own body powers up).
 TRANSFORM = {7, 15, 19, 24, 34, 40, 44, 61, 66, 71, 79}
 
-# Each outline gets the rig skin closest to it; the palette below gives the hero its colours.
-SKIN = {"Spiky": "default", "Long": "light", "Cropped": "default", "Hooded": "dark",
-        "Horned": "armored", "Crested": "armored"}
-
-
-def rgb(h):
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def hexc(c, alpha=None):
-    s = "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in c)
-    return s + (f"{alpha:02x}" if alpha is not None else "")
-
-
-def mix(a, b, t):
-    return [x + (y - x) * t for x, y in zip(a, b)]
-
-
-WHITE, BLACK = [255, 255, 255], [0, 0, 0]
-
-
-def palette(primary, secondary, hair, aura):
-    p, s, h, a = rgb(primary), rgb(secondary), rgb(hair), rgb(aura)
-    return {
-        "top": hexc(p),
-        "topShade": hexc(mix(p, BLACK, 0.28)),
-        "inner": hexc(mix(s, BLACK, 0.45)),
-        "pants": hexc(s),
-        "belt": hexc(mix(s, WHITE, 0.55)),
-        "band": hexc(mix(p, WHITE, 0.25)),
-        "boots": hexc(mix(s, BLACK, 0.35)),
-        "hair": hexc(h),
-        "aura": hexc(a, 0x88),
-        "auraCore": hexc(mix(a, WHITE, 0.7), 0x66),
-        "glow": hexc(mix(a, WHITE, 0.85), 0xEE),
-        "glowHalo": hexc(a, 0x77),
-    }
-
-
 def hero(row):
     hid = int(row[0])
     name = row[1]
     atk, hp, mp, crit = (float(v) for v in row[2:6])
-    primary, secondary, hair, aura = row[7:11]
-    outline = row[11]
+    aura = row[10]
     aura_hex = hexc(rgb(aura))
     skill2_type = 2 if hid in BEAM else 1 if hid in ENERGY else 0
     stats = {
@@ -116,12 +79,6 @@ def hero(row):
         "body": body,
         "anim": "AnimControllerV3",
         "stats": stats,
-        "look": {
-            "skeleton": "skeletons/fighter",
-            "skin": SKIN[outline],
-            "palette": palette(primary, secondary, hair, aura),
-            "aura": aura_hex,
-        },
         "times": {"skill2BeginTime": 0.3, "skill2BuffTime": 1.2, "skill2LaunchTime": 0.8,
                   "skill3BeginTime": 0.3, "skill3BuffTime": 1.5, "skill3LaunchTime": 1.0},
         "sounds": {
@@ -180,8 +137,10 @@ def main():
         sys.exit(f"make_hero_assets: expected catalogue rows 0..80 in {CATALOGUE}, found {len(ids)}")
     OUT.mkdir(parents=True, exist_ok=True)
     stale = []
+    assets = {int(r[0]): with_groups(hero(r), groups) for r in rows}
+    looks.apply(assets, rows)  # the look goes in its own part of each asset
     for r in rows:
-        text = json.dumps(with_groups(hero(r), groups), indent=2) + "\n"
+        text = json.dumps(assets[int(r[0])], indent=2) + "\n"
         path = OUT / f"Hero_{int(r[0])}.json"
         if check:
             if not path.exists() or path.read_text() != text:
