@@ -15,10 +15,10 @@ SelectHeroCellView::SelectHeroCellView(const SelectHeroCellView& o)
 
 void SelectHeroCellView::Awake() {
     // A copy of a template holds the template's parts: take its own.
-    if (auto* a = ui::Find<HeroPortraitImage>(gameObject(), "Avatar")) heroAvatarImg = a;
-    if (auto* f = ui::Find(gameObject(), "Frame")) selectedFrameObj = f;
-    if (auto* n = ui::Find<ae::UILabel>(gameObject(), "Name")) nameTxt = n;
-    if (auto* s = ui::Find<ae::UILabel>(gameObject(), "Status")) statusTxt = s;
+    if (auto* a = ui::Find<HeroPortraitImage>(gameObject(), kAvatarPath)) heroAvatarImg = a;
+    if (auto* f = ui::Find(gameObject(), kFramePath)) selectedFrameObj = f;
+    if (auto* n = ui::Find<ae::UILabel>(gameObject(), kNamePath)) nameTxt = n;
+    if (auto* s = ui::Find<ae::UILabel>(gameObject(), kStatusPath)) statusTxt = s;
     if (auto* b = GetComponent<ae::UIButton>()) {
         ae::Ref<SelectHeroCellView> self = this;
         b->onClick.Subscribe([self] {

@@ -2,9 +2,9 @@
 // A cell of the single-hero grid: the hero's portrait (the locked look while locked), its name
 // and unlock price or progress, and the selection frame, shown exactly while its item is
 // selected. A tap reports the cell through `selected`; the row view and the unlock buttons
-// fill it. A cell copied from a row template finds its parts by node name when it wakes:
-// "Avatar" (HeroPortraitImage), "Frame", and the optional labels "Name" and "Status"; its own
-// button's click is its tap.
+// fill it. A cell copied from a row template finds its parts by the paths below when it wakes
+// (the name and status labels are optional); its own button's click is its tap. Its first child
+// holds everything it shows, so that a cell past the end of the list shows nothing.
 #include <functional>
 #include <memory>
 
@@ -18,6 +18,11 @@ using SelectHeroSelectedDelegate = std::function<void(SelectHeroCellView*)>;
 
 class SelectHeroCellView : public ae::Behaviour {
 public:
+    static constexpr const char* kAvatarPath = "Content/Plate/Avatar";
+    static constexpr const char* kFramePath = "Content/Frame";
+    static constexpr const char* kNamePath = "Content/Name";
+    static constexpr const char* kStatusPath = "Content/Status";
+
     SelectHeroCellView() = default;
     // A copy shows nothing and listens to nothing until it is filled.
     SelectHeroCellView(const SelectHeroCellView& o);

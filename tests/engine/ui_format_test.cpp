@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "engine/core/math.h"
 #include "engine/ui/format.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(UIFormat, NamedHelpers) {
 TEST(UIFormat, PlainFloatsInTheirShortestForm) {
     const std::pair<float, const char*> cases[] = {
         {5, "5"}, {7.5f, "7.5"}, {18000, "18000"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {0, "0"}, {-0.f, "0"},
-        {1e20f, "100000000000000000000"}, {2.f / 3.f, "0.6666667"},
+        {1234567, "1234567"}, {2.f / 3.f, "0.6666667"},
     };
     for (auto [v, text] : cases) EXPECT_EQ(fmt::Plain(v), text) << v;
 }

@@ -2,9 +2,9 @@
 """Writes the menu's idle previews, assets/HeroIdles/Idle_<id>.json for every hero of the
 catalogue and Idle_Default.json for the random choice.
 
-Each preview is a rig reference: the shared fighter rig with the very skin and palette that
-make_hero_assets.py gives the hero's battle asset, so a preview always looks like the fighter.
-Idle_Default is a hooded stranger in dusk colours. Run from anywhere:
+Each preview is a rig reference: the shared fighter rig with the very look (combined part skins
+and palette) that make_hero_assets.py gives the hero's battle asset, built the same way, so a
+preview always looks like the fighter. Idle_Default is a robed stranger in dusk colours. Run from anywhere:
 
     python3 tools/hero_assets/make_hero_idles.py [--check]
 
@@ -20,7 +20,9 @@ import make_hero_assets as heroes  # noqa: E402
 
 OUT = heroes.ROOT / "assets" / "HeroIdles"
 
-DEFAULT = {"primary": "3a3550", "secondary": "232034", "hair": "15131f", "aura": "8a7cff"}
+DEFAULT_SKIN = "build/medium+outfit/robe/medium+hair/short+acc/cape/medium"
+DEFAULT_COLOURS = ("3a3550", "232034", "15131f", "8a7cff")
+DEFAULT_TONE = ("#5a5468", "#423d50")
 
 
 def preview(look):
@@ -32,10 +34,13 @@ def previews():
     ids = [int(r[0]) for r in rows]
     if ids != list(range(81)):
         sys.exit(f"make_hero_idles: expected catalogue rows 0..80 in {heroes.CATALOGUE}, found {len(ids)}")
-    out = {f"Idle_{int(r[0])}.json": preview(heroes.hero(r)["look"]) for r in rows}
-    out["Idle_Default.json"] = {"rig": "skeletons/fighter", "skin": "dark",
-                                "palette": heroes.palette(DEFAULT["primary"], DEFAULT["secondary"],
-                                                          DEFAULT["hair"], DEFAULT["aura"])}
+    # The hero assets' own pipeline: group tables, then the looks over every asset.
+    groups = heroes.load_groups()
+    assets = {int(r[0]): heroes.with_groups(heroes.hero(r), groups) for r in rows}
+    heroes.looks.apply(assets, rows)
+    out = {f"Idle_{hid}.json": preview(asset["look"]) for hid, asset in sorted(assets.items())}
+    out["Idle_Default.json"] = {"rig": "skeletons/fighter", "skin": DEFAULT_SKIN,
+                                "palette": heroes.looks.palette(*DEFAULT_COLOURS, DEFAULT_TONE)}
     return out
 
 
