@@ -6,6 +6,7 @@
 #include "engine/core/app_options.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/device/scene_loader.h"
 #include "engine/ui/ui.h"
 #include "battle/scene/battle_scene.h"
 #include "heroes/hero_classes.h"
@@ -22,6 +23,7 @@ using namespace ae;
 // Until the menu exists the title screen offers one quick Versus fight: two random available
 // heroes at the saved Versus difficulty, handed over the way the menu will.
 void LaunchQuickFight() {
+    if (SceneLoader::LaunchUnderWay()) return;  // pressed again while the fight loads
     Db* db = FindObjectOfType<Db>(true);
     if (!db || !db->loadDbSuccess()) {
         Log::Warn("Quick fight: the game state is not loaded yet");

@@ -128,6 +128,8 @@ public:
     // Loads at the end of this frame (or at once when called outside a frame).
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, float activationDelay = 0);
+    // A scene switch asked for and not yet made.
+    bool sceneLoadPending() const { return pendingLoad_ != nullptr || pendingImmediate_ >= 0; }
     const SceneInfo& activeScene() const { return active_; }
     std::vector<SceneInfo> LoadedScenes() const;
     Event<SceneInfo, LoadSceneMode> sceneLoaded;

@@ -4,6 +4,7 @@
 
 #include "app/game_scenes.h"
 #include "engine/ui/ui.h"
+#include "services/g_boot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,44 @@ TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
     EXPECT_NE(gameState->battleInfo->playerId, gameState->battleInfo->enemyId);
     EXPECT_EQ(GPV3::Instance->battleInfo, gameState->battleInfo);  // the very record
     EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);
+    world.reset();
+    ae::Prefs::SetDataDir(savedDir);
+    std::filesystem::remove_all(dir);
+}
+
+
+// Pressing FIGHT every quarter second while the fight loads neither restarts the load nor
+// changes the hand-over: the battle opens as soon as the first press's load allows.
+TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
+    char dir[] = "/tmp/boot_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string savedDir = ae::Prefs::DataDir();
+    ae::Prefs::SetDataDir(dir);
+    world.reset();
+    ae::Random::InitState(22);
+    world = std::make_unique<ae::World>();
+    world->time.fixedDeltaTime = kFrame;
+    RegisterGameScenes(*world);
+    world->LoadScene(0);
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
+    Db* gameState = ae::FindObjectOfType<Db>(true);
+    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+    int battleLoads = 0;
+    world->sceneLoaded.Subscribe([&](ae::SceneInfo s, ae::LoadSceneMode) { battleLoads += s.buildIndex == 2; });
+
+    ASSERT_TRUE(ae::ui::Click(ae::GameObject::Find("TitleCanvas"), "BtnQuickFight"));
+    auto handedOver = gameState->battleInfo;
+    int frames = 0;
+    while (world->activeScene().buildIndex != 2 && frames < 60 * 30) {
+        if (frames % 15 == 14)
+            if (ae::GameObject* title = ae::GameObject::Find("TitleCanvas")) ae::ui::Click(title, "BtnQuickFight");
+        world->Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(world->activeScene().buildIndex, 2);
+    EXPECT_LE(frames * kFrame, GBoot::kActivationDelay + 0.5f);  // the first load, not a restarted one
+    EXPECT_EQ(gameState->battleInfo, handedOver);
+    EXPECT_EQ(battleLoads, 1);
     world.reset();
     ae::Prefs::SetDataDir(savedDir);
     std::filesystem::remove_all(dir);
