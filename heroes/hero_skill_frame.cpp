@@ -7,6 +7,7 @@
 #include "battle/fighter/hero_sound_ctrl.h"
 #include "battle/fighter/input_controller_v3.h"
 #include "battle/fighter/skill_v3.h"
+#include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gp_v3.h"
 #include "engine/fx/particles.h"
 #include "engine/pool/pool.h"
@@ -25,21 +26,21 @@ CoreControllerV3* HeroSkillFrame::OpponentBody(const CoreControllerV3& body) {
 // ---- the skill entry
 
 void HeroSkillFrame::LaunchSkill2(CoreControllerV3& body, ae::RoutineHandle& actionTracker,
-                                  ae::RoutineHandle& animTracker) {
+                                  ae::RoutineHandle& animTracker, Flag flag) {
     body.StopTracker(actionTracker);
     body.StopTracker(animTracker);
     if (body.animCtrl) animTracker = body.StartCoroutine(body.animCtrl->LaunchSkill2Coroutine());
     actionTracker = body.StartCoroutine(body.LaunchSkill2Coroutine());
-    if (body.inputCtrl) body.inputCtrl->inputSkill2State = Skill2State::BUFF;
+    if (body.inputCtrl && flag == Flag::Set) body.inputCtrl->inputSkill2State = Skill2State::BUFF;
 }
 
 void HeroSkillFrame::LaunchSkill3(CoreControllerV3& body, ae::RoutineHandle& actionTracker,
-                                  ae::RoutineHandle& animTracker) {
+                                  ae::RoutineHandle& animTracker, Flag flag) {
     body.StopTracker(actionTracker);
     body.StopTracker(animTracker);
     if (body.animCtrl) animTracker = body.StartCoroutine(body.animCtrl->LaunchSkill3Coroutine());
     actionTracker = body.StartCoroutine(body.LaunchSkill3Coroutine());
-    if (body.inputCtrl) body.inputCtrl->inputSkill3 = true;
+    if (body.inputCtrl && flag == Flag::Set) body.inputCtrl->inputSkill3 = true;
 }
 
 // ---- standard routines
@@ -88,6 +89,14 @@ ae::Routine HeroSkillFrame::StandardSkill3(CoreControllerV3& body, Skill3Shape s
     if (InputControllerV3* o = Opponent(body); o && shape.holdThreatToEnd) o->inputTargetSkill3 = false;
 }
 
+// ---- the standard spawn
+
+SkillV3* HeroSkillFrame::StandardSpawn(CoreControllerV3& body, Kind kind, ae::GameObject* anchor) {
+    if (!anchor && body.animCtrl)
+        anchor = kind == Kind::Skill2 ? body.animCtrl->skill2Trans.get() : body.animCtrl->skill3Trans.get();
+    return body.SpawnSkill(kind == Kind::Skill2 ? body.skill2Pbs : body.skill3Pbs, anchor);
+}
+
 // ---- series actions
 
 void HeroSkillFrame::Hit(CoreControllerV3& body, float k, int hitType, float magnitude, float duration, float delay,
@@ -109,10 +118,14 @@ HeroSkillFrame::Effect HeroSkillFrame::EffectAt(const CoreControllerV3::Template
     return e;
 }
 
-HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, Kind kind) {
+HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, const CoreControllerV3::Template& templ) {
     CoreControllerV3* other = OpponentBody(body);
     if (!other) return {};
-    return EffectAt(kind == Kind::Skill2 ? body.effHitSkill2 : body.effHitSkill3, other->transform()->position());
+    return EffectAt(templ, other->transform()->position());
+}
+
+HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, Kind kind) {
+    return EffectAtOpponent(body, kind == Kind::Skill2 ? body.effHitSkill2 : body.effHitSkill3);
 }
 
 void HeroSkillFrame::ReturnEffect(Effect& effect) {
@@ -141,23 +154,42 @@ void HeroSkillFrame::PlayHitSound(CoreControllerV3& body, Kind kind, int id) {
         body.soundCtrl->PlayHitSkill3Sound(id);
 }
 
+void HeroSkillFrame::PlayAttackSound(int id) {
+    if (GPSoundCtrl::Instance) GPSoundCtrl::Instance->PlayAttackSound(id);
+}
+
+void HeroSkillFrame::PlayComboSound(int id) {
+    if (GPSoundCtrl::Instance) GPSoundCtrl::Instance->PlayComboSound(id);
+}
+
 void HeroSkillFrame::ShakeSkillHit() {
     if (CameraCtrl::Instance) CameraCtrl::Instance->CameraShakeSkillHit();
+}
+
+void HeroSkillFrame::ShakeSkillLaunch(const std::string& preset) {
+    if (CameraCtrl::Instance) CameraCtrl::Instance->CameraShakeSkillLaunch(preset);
+}
+
+HeroSkillFrame::Reporter::Reporter(SkillV3* skill)
+    : object(skill), generation(skill ? ae::Pools::Generation(skill->gameObject()) : 0) {}
+
+void HeroSkillFrame::Reporter::Complete(CoreControllerV3& body) const {
+    // Not when it went back and was handed out again meanwhile: then it is another cast's.
+    if (object && ae::Pools::Generation(object->gameObject()) == generation) body.CompleteSkill(object.get());
 }
 
 // ---- series
 
 ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill, Kind kind, TwoHit v) {
-    ae::Ref<SkillV3> object(skill);
-    std::uint32_t generation = skill ? ae::Pools::Generation(skill->gameObject()) : 0;
+    Reporter object(skill);
     PlayHitSound(body, kind, 0);
     Effect a = EffectAtOpponent(body, kind);
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
+    if (v.completeFirst) object.Complete(body);
     LightHit(body, v.k, 1);
     if (v.waitBeforeComplete > 0) co_await ae::Wait(v.waitBeforeComplete);
-    // Not when it went back and was handed out again meanwhile: then it is another cast's.
-    if (object && ae::Pools::Generation(object->gameObject()) == generation) body.CompleteSkill(object.get());
+    if (!v.completeFirst) object.Complete(body);
     co_await ae::Wait(0.2f);
     ReturnEffect(a);
     Effect b = EffectAtOpponent(body, kind);
@@ -170,8 +202,9 @@ ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill,
 
 ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, FourHit v, std::optional<Kind> sounds) {
     Kind s = sounds.value_or(kind);
-    PlayHitSound(body, s, 0);
-    Effect e = EffectAtOpponent(body, kind);
+    if (v.shakeFirst) ShakeSkillHit();
+    Play(body, v.open.value_or(Sound{s, 0}));
+    Effect e = v.effect ? EffectAtOpponent(body, *v.effect) : EffectAtOpponent(body, kind);
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
     LightHit(body, v.k, 1);
@@ -182,7 +215,7 @@ ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, Fou
     co_await ae::Wait(0.3f);
     Finisher(body, v.K, v.m, 0);
     co_await ae::Wait(0.1f);
-    PlayHitSound(body, s, 1);
+    Play(body, v.close.value_or(Sound{s, 1}));
     co_await ae::Wait(v.tail);
     ReturnEffect(e);
 }

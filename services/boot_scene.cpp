@@ -14,21 +14,16 @@
 #include "services/scene_loading_ctrl.h"
 #include "services/services_object.h"
 #include "services/store_ctrl.h"
+#include "style/style_kit.h"
 
 namespace {
 using namespace ae;
-
-void Backdrop(Renderer& r, const Rect& rc, Color) {
-    const Color top = Color::RGB(8, 10, 22), bottom = Color::RGB(26, 14, 40);
-    Vec2 a{rc.x, rc.y}, b{rc.x + rc.w, rc.y}, c{rc.x + rc.w, rc.y + rc.h}, d{rc.x, rc.y + rc.h};
-    r.FillTriangles({a, b, c, a, c, d}, {top, top, bottom, top, bottom, bottom});
-}
 
 // The loading view under a canvas drawn at the boot camera's depth.
 GameObject* BuildLoadingView(GameObject* parent, UIProgressBar*& progressor, UIProgressBar*& loaderBar,
                              UIProgressBar*& spare) {
     GameObject* view = ui::Node(parent, "LoadingView", ui::Fill());
-    ui::Panel(view, "Background", ui::Fill(), Color::White())->customDraw = Backdrop;  // catches every tap
+    ui::Panel(view, "Background", ui::Fill(), Color::White())->customDraw = kit::Backdrop;  // catches every tap
     ui::Label(view, "Title", ui::Center(0, 60, 1000, 120), AppIdentity::ProductName(), 88, Color::RGB(236, 242, 255),
               TextAlign::Center, true);
     ui::Label(view, "Caption", ui::Center(0, -150, 600, 30), "Loading...", 22, Color::RGB(170, 186, 220));

@@ -150,11 +150,13 @@ void AnimControllerV3::Flip() {
 
 void AnimControllerV3::MirrorAnchors(bool flipX) {
     // Anchors sit in front of the fighter: mirrored with the skeleton.
-    for (auto* a : {skill1Trans.get(), skill2Trans.get(), skill3Trans.get()}) {
-        if (!a) continue;
+    auto mirror = [flipX](ae::GameObject* a) {
+        if (!a) return;
         float x = std::fabs(a->transform()->localPosition.x);
         a->transform()->localPosition.x = flipX ? -x : x;
-    }
+    };
+    for (auto* a : {skill1Trans.get(), skill2Trans.get(), skill3Trans.get()}) mirror(a);
+    for (auto& [name, a] : extras.anchors) mirror(a.get());
 }
 
 void AnimControllerV3::ShowMoveGroundEff() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "battle/fighter/hero_extras.h"
 #include "engine/core/world.h"
 
 class CoreControllerV3;
@@ -97,6 +98,8 @@ public:
     bool skill11Anim = false;
     ae::Ref<ae::ParticleSystem> dustMoveEff;
     ae::Ref<ae::ParticleSystem> dustLandingEff;
+    // What the hero asset gives beyond these fields, for the hero classes (hero_extras.h).
+    HeroExtras extras;
 
     ae::AfterImage* afterImage() const { return effGhost.get(); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/fighter/fighter_types.h"
+#include "battle/fighter/hero_extras.h"
 #include "battle/fighter/hit_info.h"
 #include "engine/core/world.h"
 
@@ -115,6 +116,11 @@ public:
     void LaunchLoss();
     bool SensorLoss() const;
 
+    // The standard spawn of a hero's skill-2 or skill-3 object: from the pool at the anchor, turned
+    // toward the opponent (and by 180 degrees when that is to the left), with this body as author
+    // and the opponent's body tag as target, launched and listed. nullptr when nothing spawned.
+    SkillV3* SpawnSkill(const Template& templ, ae::GameObject* anchor);
+
     // Stops a routine of this body; an empty or finished handle does nothing.
     void StopTracker(ae::RoutineHandle& tracker);
 
@@ -158,6 +164,8 @@ public:
     Template effHitSkill1;
     Template effHitSkill2;
     Template effHitSkill3;
+    // What the hero asset gives beyond these fields, for the hero classes (hero_extras.h).
+    HeroExtras extras;
 
     // Reach of the downward sensing rays: the floor (border) stops moving down, the ground counts
     // as standing on it.
@@ -168,10 +176,6 @@ public:
     static constexpr float kMaxFallTime = 2.f;
 
 protected:
-    // The standard spawn of a hero's skill-2 or skill-3 object: from the pool at the anchor, turned
-    // toward the opponent (and by 180 degrees when that is to the left), with this body as author
-    // and the opponent's body tag as target, launched and listed. nullptr when nothing spawned.
-    SkillV3* SpawnSkill(const Template& templ, ae::GameObject* anchor);
     // Kills the tweens on the body's own placement without completing them.
     void KillTweens();
     // Spawns a template from the skill pool; nullptr when the pool or the template is missing.

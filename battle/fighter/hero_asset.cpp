@@ -248,6 +248,18 @@ CoreControllerV3::Template SkillTemplate(const Reader& r, const Json& root, cons
         });
 }
 
+// An object under key, or an empty one (logged when the key holds something else).
+const Json& SubObject(const Reader& r, const Json& j, const char* key) {
+    static const Json kEmpty = Json::object();
+    const Json* c = r.Child(j, key);
+    if (!c) return kEmpty;
+    if (!c->is_object()) {
+        ae::Log::Warn(ae::Str(r.source, ": '", key, "' is not an object"));
+        return kEmpty;
+    }
+    return *c;
+}
+
 std::vector<GPSound> Sounds(const Reader& r, const Json& root, const char* key) {
     std::vector<GPSound> out;
     const Json* sounds = r.Child(root, "sounds");
@@ -342,6 +354,13 @@ std::shared_ptr<const HeroAsset> HeroAsset::FromJson(const ae::Json& j, const st
     if (wanted) a->effHitSkill2 = EffectTemplate(base + ".effHitSkill2", hit2);
     auto hit3 = EffectSettings(r, j, {"effHitSkill3", "Explosion", false}, aura, wanted);
     if (wanted) a->effHitSkill3 = EffectTemplate(base + ".effHitSkill3", hit3);
+    const Json& extras = SubObject(r, j, "extras");
+    const Json& templates = SubObject(r, extras, "templates");
+    for (auto& [name, look] : templates.items()) {
+        ae::ParticleSettings ps = ParseParticles(r, look.is_object() ? look : kEmpty, "Explosion", aura);
+        if (!(look.is_object() && look.contains("loop"))) ps.loop = false;
+        a->extraTemplates[name] = EffectTemplate(base + "." + name, ps);
+    }
     return a;
 }
 
@@ -455,6 +474,48 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         }
     }
 
+    // What the hero classes read by name.
+    HeroExtras extras;
+    extras.templates = extraTemplates;
+    const Json& extraJson = SubObject(r, j, "extras");
+    for (auto& [name, look] : SubObject(r, extraJson, "effects").items()) {
+        const Json& l = look.is_object() ? look : kEmpty;
+        ae::ParticleSettings s = ParseParticles(r, l, "ChargeGlow", aura);
+        if (!l.contains("loop")) s.loop = false;
+        ae::GameObject* e = ae::GameObject::Create(name, skel);
+        e->transform()->localPosition = r.Vec(l, "at", middle);
+        extras.effects[name] = e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
+            p.settings = s;
+            p.settings.playOnEnable = false;
+        });
+    }
+    const Json& extraAnchors = SubObject(r, extraJson, "anchors");
+    for (auto& item : extraAnchors.items()) {
+        ae::GameObject* a = ae::GameObject::Create(item.key(), skel);
+        a->transform()->localPosition = r.Vec(extraAnchors, item.key().c_str(), {0.8f, 1.45f});
+        extras.anchors[item.key()] = a;
+    }
+    if (const Json* live = r.Child(extraJson, "live")) {
+        if (!live->is_array()) ae::Log::Warn(ae::Str(source, ": 'extras.live' is not a list"));
+        for (const Json& v : live->is_array() ? *live : Json::array()) {
+            std::string name = v.is_string() ? v.get<std::string>() : "";
+            const CoreControllerV3::Template* templ = name == "effHitSkill2" ? &effHitSkill2 : name == "effHitSkill3" ? &effHitSkill3 : nullptr;
+            if (!templ) {
+                ae::Log::Warn(ae::Str(source, ": extras.live names ", v.dump(), ", not effHitSkill2 or effHitSkill3"));
+                continue;
+            }
+            if (!*templ) continue;  // the asset turned the effect off
+            // Made like the pool's copies, but kept on the fighter; its particles stay where emitted.
+            ae::GameObject* e = ae::GameObject::Create(name, root);
+            (**templ)(*e);
+            e->name = name;
+            if (auto* ps = e->GetComponent<ae::ParticleSystem>()) {
+                ps->settings.worldSpace = true;
+                extras.effects[name] = ps;
+            }
+        }
+    }
+
     AnimControllerV3* anim = ClassRegistry::AddAnim(animName, *skel, [&](AnimControllerV3& a) {
         auto name = [&](const char* key) { return r.Text(names, key, key); };
         a.skeletonAnimation = skeleton;
@@ -501,6 +562,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         a.skill3Trans = a3;
         a.dustMoveEff = dustMove;
         a.dustLandingEff = landing;
+        a.extras = extras;
     });
 
     CoreControllerV3* body = ClassRegistry::AddBody(bodyName, *root, [&](CoreControllerV3& b) {
@@ -527,6 +589,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         b.effHitSkill1 = effHitSkill1;
         b.effHitSkill2 = effHitSkill2;
         b.effHitSkill3 = effHitSkill3;
+        b.extras = extras;
     });
     if (anim) anim->coreCtrl = body;
     return body;

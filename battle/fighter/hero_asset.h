@@ -8,7 +8,7 @@
 //   body ["CoreControllerV3"], anim ["AnimControllerV3"]
 //   stats: power, maxHp, maxKi [200], crit, speed [1.5], hasTransform, basicHeroId [-1],
 //          skill2Type [0], flashTime [0.25], flashStep [12.5]
-//   look: skeleton ["skeletons/fighter"], skin, palette {key: "#rrggbb"}, scale [1.6] (of the rig),
+//   look: skeleton ["skeletons/fighter"], skin (or parts layered "a+b+c"), palette {key: "#rrggbb"}, scale [1.6] (of the rig),
 //         offset [0, -2] (of the rig's feet from the body's middle), collider [1.6, 4.0] (body
 //         units, centred), afterImage [true], aura "#rrggbb" (tints the default effects)
 //   animations: {attack1: "attack1", ...}    names of the rig's animations [the field names]
@@ -21,6 +21,14 @@
 //   sounds: {skill2Sounds: ["sounds/x"], hitSkill2Sounds, skill3Sounds, hitSkill3Sounds}
 //   skills: {skill1Pbs, skill2Pbs, skill3Pbs}: {class ["Skill1V3" / "SkillV3"], speed, lifeTime,
 //            ratio, magnitude, duration, delay, hitType, radius, look (a particle look)}
+//   extras: what hero classes read by name beyond the fields above (battle/fighter/hero_extras.h):
+//     templates: {name: particle look}          hit-effect templates for the skill pool
+//     effects:   {name: particle look + "at": [x, y] (in the rig's space) [the body's middle]}
+//                effects on the fighter, played where they stand
+//     anchors:   {name: [x, y]}                 further points in the rig's space, facing right
+//     live:      ["effHitSkill2", "effHitSkill3"]  live copies of those hit effects on the
+//                fighter, for bodies that move and play them rather than pool them
+#include <map>
 #include <memory>
 #include <string>
 
@@ -63,6 +71,8 @@ public:
     // Shared by every body made from this asset (the pool knows a template by its builder).
     CoreControllerV3::Template skill1Pbs, skill2Pbs, skill3Pbs;
     CoreControllerV3::Template effHitAttack, effHitSkill1, effHitSkill2, effHitSkill3;
+    // The asset's extra hit-effect templates by name.
+    std::map<std::string, CoreControllerV3::Template> extraTemplates;
 
     const ae::Json& json() const { return json_; }
 

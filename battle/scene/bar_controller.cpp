@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "battle/scene/hud_builder.h"
-
 namespace {
 
 // The whole part, cut toward zero; 0 for a value that is not a number.
@@ -48,10 +46,5 @@ void BarController::SetHeroName(const std::string& heroName) {
 
 void BarController::ShowPortrait(const HeroPortrait& p) {
     portrait_ = p;
-    if (!heroImg) return;
-    ae::Ref<ae::UIImage> img = heroImg;
-    heroImg->customDraw = [img, p](ae::Renderer& r, const ae::Rect& rc, ae::Color tint) {
-        bool mirrored = img && img->transform()->localScale.x < 0;
-        DrawHeroBust(r, rc, p, tint, mirrored);
-    };
+    if (heroImg) heroImg->portrait = p;
 }

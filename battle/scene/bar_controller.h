@@ -4,7 +4,7 @@
 // controller announces, and a re-enabled bar shows the last values it received.
 #include <string>
 
-#include "data/hero_portrait.h"
+#include "data/hero_portrait_image.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -12,7 +12,7 @@
 
 class BarController : public ae::Behaviour {
 public:
-    ae::Ref<ae::UIImage> heroImg;
+    ae::Ref<HeroPortraitImage> heroImg;
 
 private:
     float hp = 450;
@@ -46,7 +46,7 @@ public:
     const HeroPortrait& portrait() const { return portrait_; }
 
 protected:
-    // Draws the portrait into heroImg (mirrored while heroImg's x scale is negative).
+    // Shows the portrait in heroImg (mirrored while heroImg's x scale is negative).
     void ShowPortrait(const HeroPortrait& p);
 
 private:

@@ -2,6 +2,7 @@
 // The win panel's coin counter: the balance shown, counted up to a new balance in 1 s, and the
 // coins that fly from the reward to the counter.
 #include "engine/core/world.h"
+#include "engine/ui/ui_flying_items.h"
 #include "engine/ui/ui_label.h"
 
 class GPCollectEffectMng : public ae::Behaviour {
@@ -11,9 +12,9 @@ public:
 
     int curCoins = 0;
     ae::Ref<ae::UILabel> coinTxt;
-    // The node the flying coins are drawn in (covering the screen), where they start, and the
+    // The flying coins (drawn under a node covering the screen), where they start, and the
     // counter's coin they fly to.
-    ae::Ref<ae::GameObject> coinsEffect;
+    ae::Ref<ae::UIFlyingItems> coinsEffect;
     ae::Ref<ae::GameObject> startCoin;
     ae::Ref<ae::GameObject> targetCoin;
 
@@ -30,6 +31,5 @@ public:
     void ChangeCoin(int coins);
 
 private:
-    ae::Routine CountUp(int target);
     void Show(int coins);
 };

@@ -18,10 +18,11 @@
 #include "battle/scene/panel_ready_v3.h"
 #include "battle/scene/panel_versus_win_ctrl.h"
 #include "battle/scene/ready_graphich_ctrl.h"
+#include "data/hero_portrait_image.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/time.h"
-#include "engine/device/app_identity.h"
 #include "engine/fx/tween_set.h"
+#include "style/style_kit.h"
 
 using ae::Color;
 using ae::GameObject;
@@ -29,26 +30,9 @@ using ae::Rect;
 using ae::Renderer;
 using ae::Vec2;
 namespace ui = ae::ui;
+using namespace kit;
 
 namespace {
-
-// ---- palette
-
-const Color kInk = Color::RGB(236, 242, 255);
-const Color kMuted = Color::RGB(160, 176, 210);
-const Color kShadow = Color::RGB(0, 0, 0, 150);
-const Color kCard = Color::RGB(16, 20, 38);
-const Color kCardEdge = Color::RGB(96, 140, 230, 200);
-const Color kDim = Color::RGB(4, 6, 14, 170);
-const Color kGold = Color::RGB(255, 206, 72);
-const Color kGoldRim = Color::RGB(170, 110, 20);
-const Color kGreen = Color::RGB(52, 168, 92);
-const Color kBlue = Color::RGB(48, 112, 214);
-const Color kOrange = Color::RGB(236, 132, 36);
-const Color kRed = Color::RGB(204, 58, 58);
-const Color kSlate = Color::RGB(70, 82, 112);
-const Color kSkin = Color::RGB(242, 196, 150);
-const Color kSkinShade = Color::RGB(206, 152, 112);
 
 constexpr const char* kBannerSkeleton = "skeletons/battle_banner";
 
@@ -145,140 +129,6 @@ public:
     }
 };
 
-// ---- drawing helpers
-
-void FillEllipse(Renderer& r, Vec2 c, float rx, float ry, Color col, int seg = 28) {
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<std::size_t>(seg));
-    for (int i = 0; i < seg; ++i) {
-        float a = 2 * ae::kPi * static_cast<float>(i) / static_cast<float>(seg);
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-    }
-    r.FillPolygon(pts, col);
-}
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// ---- widget helpers
-
-// A scale from `from` to full size, overshooting a little.
-ae::TweenStep ScaleStep(Vec2 from, float duration) {
-    ae::TweenStep step;
-    step.kind = ae::TweenKind::Scale;
-    step.hasFrom = true;
-    step.from = from;
-    step.to = {1, 1};
-    step.duration = duration;
-    step.ease = ae::Ease::OutBack;
-    return step;
-}
-
-// A label drawn over its own drop shadow.
-class ShadowLabel : public ae::UILabel {
-public:
-    Color shadow = kShadow;
-    Vec2 offset{2, 3};  // pixels, y down
-
-    void DrawGraphic(Renderer& r, const ae::UIDrawArgs& a) override {
-        const Color own = color;
-        ae::UIDrawArgs s = a;
-        s.rect.x += offset.x * a.scale;
-        s.rect.y += offset.y * a.scale;
-        color = shadow.WithAlpha(shadow.a * own.a);
-        UILabel::DrawGraphic(r, s);
-        color = own;
-        UILabel::DrawGraphic(r, a);
-    }
-};
-
-ae::UILabel* ShadowedLabel(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
-                           const std::string& text, float size, Color color,
-                           ae::TextAlign align = ae::TextAlign::Center, bool bold = true) {
-    auto* l = ui::Node(parent, name, rect)->AddComponent<ShadowLabel>();
-    l->text = text;
-    l->fontSize = size;
-    l->color = color;
-    l->align = align;
-    l->bold = bold;
-    return l;
-}
-
-// A card: a rounded dark plate with a lit edge and a title.
-GameObject* Card(GameObject* parent, const std::string& name, const ui::RectSpec& rect, const std::string& title,
-                 Color titleColor = kInk) {
-    ae::UIImage* plate = ui::Panel(parent, name, rect, kCard, ae::UIShape::RoundedRect, 22);
-    plate->outlineColor = kCardEdge;
-    plate->outlineThickness = 3;
-    GameObject* card = plate->gameObject();
-    ui::Panel(card, "TitleBand", ui::Anchor({0.5f, 1}, {0, -18}, {rect.size.x - 60, 4}), titleColor.WithAlpha(0.55f));
-    if (!title.empty())
-        ShadowedLabel(card, "Title", ui::Anchor({0.5f, 1}, {0, -28}, {rect.size.x - 40, 70}), title, 50, titleColor);
-    // Pops in, also while the game is paused.
-    card->AddComponentInit<ae::TweenSet>([](ae::TweenSet& pop) {
-        pop.unscaled = true;
-        pop.steps.push_back(ScaleStep({0.86f, 0.86f}, 0.2f));
-    });
-    return card;
-}
-
-// A full-screen panel with a dimmed backdrop that catches every tap.
-GameObject* DimPanel(GameObject* parent, const std::string& name, Color dim = kDim) {
-    GameObject* panel = ui::Node(parent, name, ui::Fill());
-    ui::Panel(panel, "Dim", ui::Fill(), dim);
-    return panel;
-}
-
-// A button with a darker lip under it.
-ae::UIButton* GameButton(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
-                         const std::string& text, Color color, std::function<void()> onClick = {},
-                         float textSize = 28) {
-    ui::RectSpec lip = rect;
-    lip.pos.y -= 5;
-    ui::Panel(parent, name + "Lip", lip, Shade(color, 0.55f), ae::UIShape::RoundedRect, std::min(rect.size.y * 0.3f, 16.f))
-        ->raycastTarget = false;
-    ae::UIButton* b = ui::Button(parent, name, rect, text, color, std::move(onClick), textSize);
-    auto* img = b->GetComponent<ae::UIImage>();
-    img->outlineColor = Shade(color, 1.35f).WithAlpha(0.9f);
-    img->outlineThickness = 2;
-    return b;
-}
-
-// Shows and hides a button together with its lip.
-void LinkLip(ae::UIButton* b) {
-    GameObject* go = b->gameObject();
-    GameObject* lip = ui::Find(go->transform()->parent()->gameObject(), go->name + "Lip");
-    if (!lip) return;
-    // The lip goes under the button's own node so it follows the button's visibility.
-    lip->transform()->SetParent(go->transform(), false);
-    lip->transform()->SetAsFirstSibling();
-    auto* r = lip->GetComponent<ae::UIRect>();
-    r->anchorMin = {0, 0};
-    r->anchorMax = {1, 1};
-    r->anchoredPosition = {0, -5};
-    r->sizeDelta = {0, 0};
-}
-
-ae::UIButton* Btn(GameObject* parent, const std::string& name, const ui::RectSpec& rect, const std::string& text,
-                  Color color, std::function<void()> onClick = {}, float textSize = 28) {
-    ae::UIButton* b = GameButton(parent, name, rect, text, color, std::move(onClick), textSize);
-    LinkLip(b);
-    return b;
-}
-
-ae::UIImage* CoinIcon(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
-    ae::UIImage* coin = ui::Panel(parent, name, rect, kGold, ae::UIShape::Circle);
-    coin->outlineColor = kGoldRim;
-    coin->outlineThickness = 3;
-    coin->raycastTarget = false;
-    ui::Label(coin->gameObject(), "Mark", ui::Fill(), "$", rect.size.y * 0.62f, kGoldRim, ae::TextAlign::Center, true);
-    return coin;
-}
-
-void SetButtonText(ae::UIButton* b, const std::string& text) {
-    if (auto* l = ui::Find<ae::UILabel>(b->gameObject(), "Text")) l->text = text;
-}
-
 HudBar* MakeBar(GameObject* parent, const std::string& name, const ui::RectSpec& rect, bool fromRight, Color top,
                 Color bottom) {
     GameObject* node = ui::Node(parent, name, rect);
@@ -307,8 +157,7 @@ Bar* FighterBar(GameObject* topBar, const std::string& name, bool right) {
     frame->outlineColor = right ? Color::RGB(255, 110, 90) : Color::RGB(110, 190, 255);
     frame->outlineThickness = 4;
     frame->gameObject()->AddComponent<ae::UIMask>();
-    ae::UIImage* img = ui::Panel(frame->gameObject(), "HeroImg", ui::Stretch(5, 5, 5, 5), Color::White());
-    img->raycastTarget = false;
+    auto* img = ui::Node(frame->gameObject(), "HeroImg", ui::Stretch(5, 5, 5, 5))->AddComponent<HeroPortraitImage>();
     // The opponent faces the player across the screen.
     if (right) img->transform()->localScale = {-1, 1};
     bar->heroImg = img;
@@ -487,7 +336,9 @@ void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     counter->SetActive(false);
     auto* effect = counter->AddComponent<GPCollectEffectMng>();
     effect->coinTxt = coinTxt;
-    effect->coinsEffect = flights;
+    effect->coinsEffect = flights->AddComponentInit<ae::UIFlyingItems>([](ae::UIFlyingItems& f) {
+        f.makeItem = [](GameObject* parent) { return CoinIcon(parent, "FlyingCoin", ui::Center(0, 0, 30, 30))->gameObject(); };
+    });
     effect->startCoin = rewardCoin->gameObject();
     effect->targetCoin = target->gameObject();
 
@@ -516,142 +367,7 @@ void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     win->SetActive(false);
 }
 
-// A full-screen loading view: the backdrop, the caption and a bar that sweeps while it waits.
-GameObject* LoadingView(GameObject* root, const std::string& name, ae::UIProgressBar** barOut) {
-    GameObject* view = ui::Node(root, name, ui::Fill());
-    ui::Panel(view, "Background", ui::Fill(), Color::White())->customDraw = [](Renderer& r, const Rect& rc, Color) {
-        const Color top = Color::RGB(10, 12, 26), bottom = Color::RGB(34, 16, 48);
-        Vec2 a{rc.x, rc.y}, b{rc.x + rc.w, rc.y}, c{rc.x + rc.w, rc.y + rc.h}, d{rc.x, rc.y + rc.h};
-        r.FillTriangles({a, b, c, a, c, d}, {top, top, bottom, top, bottom, bottom});
-    };
-    ShadowedLabel(view, "Title", ui::Center(0, 40, 900, 100), ae::AppIdentity::ProductName(), 80, kInk);
-    ui::Label(view, "Caption", ui::Center(0, -60, 600, 34), "Loading...", 26, kMuted);
-    ae::UIProgressBar* bar = ui::ProgressBar(view, "Progressor", ui::Center(0, -110, 560, 14), Color::RGB(90, 200, 255),
-                                             Color::RGB(30, 34, 56), 7);
-    ui::Panel(view, "Sweep", ui::Center(0, -110, 560, 14), Color::White())->customDraw =
-        [](Renderer& r, const Rect& rc, Color) {
-            float t = std::fmod(ae::Time::unscaledTime() * 0.8f, 1.f);
-            float w = rc.w * 0.22f, x = rc.x + (rc.w + w) * t - w;
-            float x0 = std::max(rc.x, x), x1 = std::min(rc.x + rc.w, x + w);
-            if (x1 > x0) r.FillRect({x0, rc.y + 3, x1 - x0, rc.h - 6}, Color(1, 1, 1, 0.35f));
-        };
-    if (barOut) *barOut = bar;
-    return view;
-}
-
 }  // namespace
-
-// ---- portraits
-
-void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Color tint, bool mirrored) {
-    if (rc.w <= 0 || rc.h <= 0 || tint.a <= 0) return;
-    HeroLook look = portrait.look;
-    auto col = [&](Color c) {
-        Color out = Mul(c, tint);
-        return portrait.locked ? out.Grey() : out;
-    };
-    // Points in a unit box (x right, y down), mirrored about the middle when asked.
-    auto P = [&](float x, float y) { return Vec2{rc.x + rc.w * (mirrored ? 1 - x : x), rc.y + rc.h * y}; };
-    auto poly = [&](std::initializer_list<Vec2> unit, Color c) {
-        std::vector<Vec2> pts;
-        for (Vec2 u : unit) pts.push_back(P(u.x, u.y));
-        r.FillPolygon(pts, col(c));
-    };
-    auto ellipse = [&](float x, float y, float rx, float ry, Color c) {
-        FillEllipse(r, P(x, y), rc.w * rx, rc.h * ry, col(c));
-    };
-
-    r.PushClip(rc);
-    // Backdrop: the aura colour glowing behind the head.
-    {
-        Color deep = Shade(look.aura, 0.28f).WithAlpha(1), glow = look.aura.WithAlpha(0.85f);
-        Vec2 a = P(0, 0), b = P(1, 0), c = P(1, 1), d = P(0, 1);
-        if (mirrored) std::swap(a, b), std::swap(c, d);
-        r.FillTriangles({a, b, c, a, c, d}, {col(deep), col(deep), col(Shade(deep, 0.6f)), col(deep),
-                                             col(Shade(deep, 0.6f)), col(Shade(deep, 0.6f))});
-        ellipse(0.5f, 0.42f, 0.42f, 0.40f, glow.WithAlpha(0.35f));
-        ellipse(0.5f, 0.42f, 0.30f, 0.30f, glow.WithAlpha(0.35f));
-    }
-
-    if (portrait.IsRandom()) {
-        // A hooded stranger and a question mark.
-        ellipse(0.5f, 0.98f, 0.46f, 0.26f, look.primary);
-        ellipse(0.5f, 0.46f, 0.27f, 0.31f, look.secondary);
-        ellipse(0.5f, 0.50f, 0.18f, 0.22f, Shade(look.hair, 0.8f));
-        float size = rc.h * 0.34f;
-        r.DrawText("?", P(0.5f, 0.50f) - Vec2{0, size * 0.55f}, size, col(look.aura), ae::TextAlign::Center, true);
-        r.PopClip();
-        return;
-    }
-
-    const Color hair = look.hair, hairDark = Shade(look.hair, 0.72f);
-    // Hair that falls behind the head.
-    if (look.silhouette == HeroSilhouette::Long) {
-        poly({{0.24f, 0.30f}, {0.76f, 0.30f}, {0.80f, 0.86f}, {0.62f, 0.92f}, {0.36f, 0.92f}, {0.18f, 0.86f}}, hairDark);
-    }
-    if (look.silhouette == HeroSilhouette::Hooded) {
-        ellipse(0.5f, 0.46f, 0.30f, 0.34f, Shade(look.secondary, 0.85f));
-    }
-
-    // Shoulders and chest: the outfit with its trim.
-    poly({{0.02f, 1.02f}, {0.10f, 0.80f}, {0.30f, 0.70f}, {0.70f, 0.70f}, {0.90f, 0.80f}, {0.98f, 1.02f}}, look.primary);
-    poly({{0.30f, 0.70f}, {0.42f, 0.70f}, {0.50f, 0.88f}, {0.58f, 0.70f}, {0.70f, 0.70f}, {0.56f, 1.02f}, {0.44f, 1.02f}},
-         look.secondary);
-    poly({{0.10f, 0.80f}, {0.30f, 0.70f}, {0.26f, 0.78f}, {0.08f, 0.90f}}, Shade(look.primary, 1.25f));
-    // Neck.
-    poly({{0.42f, 0.58f}, {0.58f, 0.58f}, {0.60f, 0.72f}, {0.50f, 0.80f}, {0.40f, 0.72f}}, kSkinShade);
-    // Head: the face turned a little toward the facing side.
-    ellipse(0.52f, 0.44f, 0.20f, 0.23f, kSkin);
-    poly({{0.40f, 0.52f}, {0.66f, 0.52f}, {0.58f, 0.66f}, {0.50f, 0.68f}, {0.42f, 0.60f}}, kSkin);
-    ellipse(0.33f, 0.46f, 0.04f, 0.06f, kSkinShade);  // ear on the far side
-
-    // Eyes and brows, looking ahead.
-    const Color eye = Color::RGB(24, 20, 30);
-    poly({{0.50f, 0.43f}, {0.58f, 0.42f}, {0.58f, 0.46f}, {0.51f, 0.46f}}, eye);
-    poly({{0.63f, 0.42f}, {0.69f, 0.42f}, {0.68f, 0.46f}, {0.63f, 0.46f}}, eye);
-    poly({{0.48f, 0.38f}, {0.59f, 0.40f}, {0.59f, 0.38f}, {0.49f, 0.35f}}, hairDark);
-    poly({{0.62f, 0.39f}, {0.70f, 0.37f}, {0.70f, 0.35f}, {0.62f, 0.37f}}, hairDark);
-    poly({{0.56f, 0.59f}, {0.64f, 0.58f}, {0.63f, 0.60f}, {0.56f, 0.61f}}, kSkinShade);  // mouth
-
-    // Hair on top, by silhouette.
-    switch (look.silhouette) {
-        case HeroSilhouette::Spiky:
-            poly({{0.28f, 0.42f}, {0.14f, 0.30f}, {0.30f, 0.28f}, {0.20f, 0.10f}, {0.40f, 0.20f}, {0.44f, 0.00f},
-                  {0.56f, 0.18f}, {0.70f, 0.02f}, {0.70f, 0.22f}, {0.88f, 0.14f}, {0.78f, 0.32f}, {0.74f, 0.38f},
-                  {0.60f, 0.30f}, {0.46f, 0.34f}, {0.36f, 0.44f}},
-                 hair);
-            break;
-        case HeroSilhouette::Long:
-            poly({{0.30f, 0.46f}, {0.30f, 0.26f}, {0.44f, 0.18f}, {0.64f, 0.18f}, {0.76f, 0.28f}, {0.74f, 0.36f},
-                  {0.56f, 0.30f}, {0.42f, 0.34f}, {0.36f, 0.52f}},
-                 hair);
-            break;
-        case HeroSilhouette::Cropped:
-            poly({{0.32f, 0.42f}, {0.32f, 0.28f}, {0.42f, 0.21f}, {0.62f, 0.20f}, {0.72f, 0.28f}, {0.72f, 0.34f},
-                  {0.56f, 0.30f}, {0.40f, 0.34f}},
-                 hair);
-            break;
-        case HeroSilhouette::Hooded:
-            poly({{0.28f, 0.50f}, {0.30f, 0.24f}, {0.50f, 0.14f}, {0.70f, 0.20f}, {0.76f, 0.34f}, {0.56f, 0.28f},
-                  {0.40f, 0.32f}, {0.34f, 0.54f}},
-                 look.secondary);
-            break;
-        case HeroSilhouette::Horned:
-            poly({{0.36f, 0.26f}, {0.30f, 0.06f}, {0.42f, 0.22f}}, Color::RGB(236, 228, 210));
-            poly({{0.64f, 0.24f}, {0.76f, 0.04f}, {0.72f, 0.26f}}, Color::RGB(236, 228, 210));
-            poly({{0.32f, 0.40f}, {0.34f, 0.26f}, {0.48f, 0.21f}, {0.66f, 0.22f}, {0.72f, 0.32f}, {0.56f, 0.30f},
-                  {0.40f, 0.36f}},
-                 hair);
-            break;
-        case HeroSilhouette::Crested:
-            poly({{0.36f, 0.34f}, {0.40f, 0.06f}, {0.52f, 0.00f}, {0.66f, 0.08f}, {0.62f, 0.30f}}, hair);
-            poly({{0.32f, 0.40f}, {0.34f, 0.30f}, {0.44f, 0.26f}, {0.40f, 0.38f}}, hairDark);
-            break;
-    }
-    // The aura's rim light along the facing side.
-    ellipse(0.74f, 0.46f, 0.02f, 0.14f, look.aura.WithAlpha(0.5f));
-    r.PopClip();
-}
 
 // ---- the HUD
 

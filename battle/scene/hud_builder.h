@@ -64,8 +64,3 @@ BattleHud BuildBattleHud(const BattleHudSettings& settings);
 
 // Puts a Ki gate on an on-screen button and binds its press, release and click.
 BtnEffectV3* AddBtnEffect(ae::VirtualButton* button, float kiThreshold);
-
-// A hero's head and shoulders drawn from its look, facing right (left when mirrored); greyed
-// when the portrait is locked, a hooded stranger for the random-hero picture.
-void DrawHeroBust(ae::Renderer& r, const ae::Rect& rc, const HeroPortrait& portrait, ae::Color tint,
-                  bool mirrored = false);

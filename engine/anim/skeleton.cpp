@@ -69,8 +69,9 @@ void DrawList::RenderWorld(Renderer& r, const CameraView& view, Color tint, bool
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     world_.resize(data_->bones.size());
     overrides_ = data_->paletteOverrides;
-    skin_ = std::max(0, data_->FindSkin(data_->defaultSkin));
-    skinName_ = data_->skins[static_cast<std::size_t>(skin_)].name;
+    skins_ = data_->FindSkins(data_->defaultSkin);
+    if (skins_.empty()) skins_ = {0};
+    skinName_ = skins_.size() == 1 ? data_->skins[static_cast<std::size_t>(skins_[0])].name : data_->defaultSkin;
     SetToSetupPose();
     Resolve();
     UpdateWorldTransform();
@@ -95,12 +96,13 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 bool Skeleton::SetSkin(const std::string& name) {
-    int s = data_->FindSkin(name);
-    if (s < 0) {
-        Log::Warn(Str("Skeleton ", data_->source, ": no skin '", name, "'"));
+    std::string unknown;
+    std::vector<int> s = data_->FindSkins(name, &unknown);
+    if (s.empty()) {
+        Log::Warn(Str("Skeleton ", data_->source, ": no skin '", unknown, "'", unknown == name ? "" : Str(" in '", name, "'")));
         return false;
     }
-    skin_ = s;
+    skins_ = std::move(s);
     skinName_ = name;
     Resolve();
     return true;
@@ -135,8 +137,10 @@ void Skeleton::ClearPaletteOverrides() {
 
 std::optional<Color> Skeleton::PaletteColor(const std::string& key) const {
     if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
-    const auto& skin = data_->skins[static_cast<std::size_t>(skin_)].palette;
-    if (auto it = skin.find(key); it != skin.end()) return it->second;
+    for (auto s = skins_.rbegin(); s != skins_.rend(); ++s) {
+        const auto& skin = data_->skins[static_cast<std::size_t>(*s)].palette;
+        if (auto it = skin.find(key); it != skin.end()) return it->second;
+    }
     const auto& def = data_->skins[0].palette;
     if (auto it = def.find(key); it != def.end()) return it->second;
     return std::nullopt;
@@ -148,8 +152,10 @@ Color Skeleton::Resolve(const ColorRef& c) const {
 }
 
 const std::vector<ShapeData>* Skeleton::SlotShapes(int slot) const {
-    const auto& skin = data_->skins[static_cast<std::size_t>(skin_)].shapes;
-    if (auto it = skin.find(slot); it != skin.end()) return &it->second;
+    for (auto s = skins_.rbegin(); s != skins_.rend(); ++s) {
+        const auto& skin = data_->skins[static_cast<std::size_t>(*s)].shapes;
+        if (auto it = skin.find(slot); it != skin.end()) return &it->second;
+    }
     const auto& def = data_->skins[0].shapes;
     if (auto it = def.find(slot); it != def.end()) return &it->second;
     return nullptr;

@@ -83,7 +83,8 @@ public:
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
 
-    // Switches the skin; an unknown name is logged and changes nothing.
+    // Switches the skin, or a combination "a+b+c" layered left to right over the default; a name
+    // with an unknown part is logged and changes nothing.
     bool SetSkin(const std::string& name);
     const std::string& skinName() const { return skinName_; }
 
@@ -115,7 +116,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Affine> world_;
     std::string skinName_;
-    int skin_ = 0;
+    std::vector<int> skins_;  // layered skins, the top one last; the default lies under them all
     std::map<std::string, Color> overrides_;
     struct ResolvedShape {
         const ShapeData* shape;

@@ -621,7 +621,7 @@ std::shared_ptr<const SkeletonData> LoadAt(const std::string& rawPath, std::vect
                 return nullptr;
             }
             std::string skin = j["skin"].get<std::string>();
-            if (base->FindSkin(skin) < 0)
+            if (base->FindSkins(skin).empty())
                 Log::Warn(Str("Skeleton file ", full, ": rig '", rig, "' has no skin '", skin, "'; using '",
                               base->defaultSkin, "'"));
             else
@@ -699,6 +699,23 @@ std::vector<std::string> SkeletonData::AnimationNames() const {
     for (auto& a : animations) out.push_back(a.name);
     return out;
 }
+std::vector<int> SkeletonData::FindSkins(const std::string& combined, std::string* unknown) const {
+    std::vector<int> out;
+    std::size_t start = 0;
+    while (start <= combined.size()) {
+        std::size_t end = std::min(combined.find('+', start), combined.size());
+        std::string part = combined.substr(start, end - start);
+        int s = FindSkin(part);
+        if (s < 0) {
+            if (unknown) *unknown = part;
+            return {};
+        }
+        out.push_back(s);
+        start = end + 1;
+    }
+    return out;
+}
+
 std::vector<std::string> SkeletonData::SkinNames() const {
     std::vector<std::string> out;
     for (auto& s : skins) out.push_back(s.name);

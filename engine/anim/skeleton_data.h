@@ -10,6 +10,8 @@
 //    "slots": [{"name": "arm", "bone": "arm", "color": "#ffffff", "visible": true}, ...],  back to front
 //    "skins": {"default": {"palette": {"skin": "#f0c090"}, "shapes": {"arm": SHAPE or [SHAPE...]}},
 //              "dark": {"palette": {...}, "shapes": {...}}},     other skins override the default
+//    Skins combine by name: "build/broad+hair/long" layers its parts left to right, each part's
+//    shapes and colours over those before it, all of them over the default.
 //    "animations": {"idle": {"duration": 1.2,
 //        "bones": {"arm": {"rotate": [{"time": 0, "value": 15, "curve": "ease"}, ...],
 //                          "translate": [{"time": 0, "x": 0, "y": 0}], "scale": [{"time": 0, "x": 1, "y": 1}]}},
@@ -173,6 +175,9 @@ public:
     int FindBone(const std::string& n) const;
     int FindSlot(const std::string& n) const;
     int FindSkin(const std::string& n) const;
+    // The skins of a combined name ("a+b"), in layering order; empty when any part is unknown
+    // (its name in *unknown).
+    std::vector<int> FindSkins(const std::string& combined, std::string* unknown = nullptr) const;
     const AnimationData* FindAnimation(const std::string& n) const;
     std::vector<std::string> AnimationNames() const;
     std::vector<std::string> SkinNames() const;

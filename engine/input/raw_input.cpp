@@ -9,6 +9,7 @@ struct RawState {
     std::array<bool, kKeys> held{}, down{}, up{};
     std::array<bool, 3> mHeld{}, mDown{}, mUp{};
     Vec2 mouse;
+    Vec2 wheel;
     std::vector<Touch> touches;
     bool quit = false;
 };
@@ -23,6 +24,7 @@ bool RawInput::GetKey(Key k) { return St().held[Idx(k)]; }
 bool RawInput::GetKeyDown(Key k) { return St().down[Idx(k)]; }
 bool RawInput::GetKeyUp(Key k) { return St().up[Idx(k)]; }
 Vec2 RawInput::MousePosition() { return St().mouse; }
+Vec2 RawInput::MouseWheel() { return St().wheel; }
 bool RawInput::MouseButton(int b) { return b >= 0 && b < 3 && St().mHeld[b]; }
 bool RawInput::MouseButtonDown(int b) { return b >= 0 && b < 3 && St().mDown[b]; }
 bool RawInput::MouseButtonUp(int b) { return b >= 0 && b < 3 && St().mUp[b]; }
@@ -35,6 +37,7 @@ void RawInput::BeginFrame() {
     s.up.fill(false);
     s.mDown.fill(false);
     s.mUp.fill(false);
+    s.wheel = {0, 0};
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !t.down; }),
                     s.touches.end());
     for (auto& t : s.touches) t.pressedThisFrame = t.releasedThisFrame = false;
@@ -57,6 +60,8 @@ void RawInput::SetMouseButton(int b, bool d) {
     if (!d && s.mHeld[b]) s.mUp[b] = true;
     s.mHeld[b] = d;
 }
+
+void RawInput::AddMouseWheel(Vec2 n) { St().wheel = St().wheel + n; }
 
 void RawInput::SetTouch(int id, Vec2 p, bool d) {
     auto& s = St();

@@ -36,6 +36,9 @@ public:
     static bool MouseButton(int b = 0);
     static bool MouseButtonDown(int b = 0);
     static bool MouseButtonUp(int b = 0);
+    // The mouse wheel's travel this frame in notches: y > 0 away from the player (scroll up),
+    // x > 0 to the right.
+    static Vec2 MouseWheel();
     static const std::vector<Touch>& Touches();  // fingers; the mouse is not included
     static bool quitRequested();
 
@@ -44,6 +47,7 @@ public:
     static void SetKey(Key k, bool down);
     static void SetMousePosition(Vec2 p);
     static void SetMouseButton(int b, bool down);
+    static void AddMouseWheel(Vec2 notches);
     static void SetTouch(int id, Vec2 p, bool down);
     static void RequestQuit();
     static void Reset();

@@ -78,6 +78,38 @@ UIViews* Views(GameObject* parent, const std::string& name, const RectSpec& rect
     return Node(parent, name, rect)->AddComponent<UIViews>();
 }
 
+namespace {
+// The viewport of a scroll view and its content; T is the scroll view's class.
+template <class T>
+T* Viewport(GameObject* parent, const std::string& name, const RectSpec& rect, Vec2 contentSize, Color background) {
+    UIImage* view = Panel(parent, name, rect, background);
+    view->gameObject()->AddComponent<UIMask>();
+    GameObject* content = Node(view->gameObject(), "Content", Anchor({0, 1}, {0, 0}, contentSize));
+    return view->gameObject()->AddComponentInit<T>([&](T& s) { s.content = content->GetComponent<UIRect>(); });
+}
+}  // namespace
+
+UIScrollView* ScrollView(GameObject* parent, const std::string& name, const RectSpec& rect, Vec2 contentSize,
+                         bool vertical, bool horizontal, Color background) {
+    auto* s = Viewport<UIScrollView>(parent, name, rect, contentSize, background);
+    s->vertical = vertical;
+    s->horizontal = horizontal;
+    return s;
+}
+
+UIRecyclingScrollView* RecyclingScrollView(GameObject* parent, const std::string& name, const RectSpec& rect,
+                                           Color background) {
+    return Viewport<UIRecyclingScrollView>(parent, name, rect, {0, 0}, background);
+}
+
+UIGridLayout* Grid(GameObject* node, Vec2 cellSize, int perRow, Vec2 spacing) {
+    return node->AddComponentInit<UIGridLayout>([&](UIGridLayout& g) {
+        g.cellSize = cellSize;
+        g.constraintCount = perRow;
+        g.spacing = spacing;
+    });
+}
+
 UICanvasGroup* Group(GameObject* node, float alpha, bool interactable, bool blocksRaycasts) {
     return node->AddComponentInit<UICanvasGroup>([&](UICanvasGroup& g) {
         g.alpha = alpha;

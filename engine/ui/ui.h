@@ -14,11 +14,14 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_grid_layout.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_progress_bar.h"
+#include "engine/ui/ui_recycling_scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_views.h"
 
 namespace ae::ui {
@@ -55,6 +58,17 @@ UIButton* Button(GameObject* parent, const std::string& name, const RectSpec& re
 UIProgressBar* ProgressBar(GameObject* parent, const std::string& name, const RectSpec& rect, Color fill,
                            Color background, float cornerRadius = 0);
 UIViews* Views(GameObject* parent, const std::string& name, const RectSpec& rect = Fill());
+// A scroll view: a clipping viewport that catches the pointer (clear unless coloured), with its
+// content child "Content" pinned at the top-left corner, contentSize big.
+//   UIScrollView* s = ui::ScrollView(view, "Heroes", ui::Center(0, 0, 600, 400), {600, 0});
+//   ui::Grid(s->content->gameObject(), {110, 90}, 5);  // 5 cells a row; the height follows
+UIScrollView* ScrollView(GameObject* parent, const std::string& name, const RectSpec& rect, Vec2 contentSize,
+                         bool vertical = true, bool horizontal = false, Color background = Color::Clear());
+// The same with rows from a data source (see ui_recycling_scroll_view.h).
+UIRecyclingScrollView* RecyclingScrollView(GameObject* parent, const std::string& name, const RectSpec& rect,
+                                           Color background = Color::Clear());
+// A grid layout on a node: cells of cellSize, perRow to a row, spacing between them.
+UIGridLayout* Grid(GameObject* node, Vec2 cellSize, int perRow, Vec2 spacing = {0, 0});
 UICanvasGroup* Group(GameObject* node, float alpha = 1, bool interactable = true, bool blocksRaycasts = true);
 
 inline GameObject* Obj(Component* c) { return c ? c->gameObject() : nullptr; }

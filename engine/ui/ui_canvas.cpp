@@ -3,6 +3,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas_group.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_grid_layout.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_rect.h"
 
@@ -23,6 +24,7 @@ struct NodeParts {
     const UIRect* rect = nullptr;
     const UIMask* mask = nullptr;
     const UIButton* button = nullptr;
+    const UIGridLayout* grid = nullptr;
     bool nestedCanvas = false;
     UIGraphic* graphics[8] = {};
     int graphicCount = 0;
@@ -41,6 +43,8 @@ NodeParts PartsOf(const GameObject* go) {
             if (b->enabled() && !p.button) p.button = b;
         } else if (auto* m = dynamic_cast<UIMask*>(comp)) {
             if (m->enabled()) p.mask = m;
+        } else if (auto* g = dynamic_cast<UIGridLayout*>(comp)) {
+            if (g->enabled() && !p.grid) p.grid = g;
         } else if (dynamic_cast<UICanvas*>(comp)) {
             p.nestedCanvas = true;
         }
@@ -64,15 +68,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // Visits the tree in drawing order. The visitor sees each active node with its state and
-// screen rectangle, and is told when a mask's clip starts and ends.
+// screen rectangle, and is told when a mask's clip starts and ends. parentGrid and slot: the
+// grid that places this node, and its cell.
 template <class V>
-void Walk(const GameObject* go, const NodeState& parent, bool isRoot, V& v) {
+void Walk(const GameObject* go, const NodeState& parent, bool isRoot, V& v, const UIGridLayout* parentGrid = nullptr,
+          int slot = -1) {
     if (!go->activeInHierarchy() || !go->IsAlive()) return;
     NodeParts parts = PartsOf(go);
     if (parts.nestedCanvas && !isRoot) return;  // drawn by its own canvas
     NodeState s = parent;
     if (!isRoot) {
-        if (parts.rect) s.frame = UIRect::ChildFrame(parent.frame, *parts.rect, go->transform()->localScale);
+        if (parts.rect) s.frame = UIRect::LayoutChild(parent.frame, parentGrid, slot, go, *parts.rect);
         ApplyGroups(go, s);
     }
     Rect screen = s.frame.ToScreen();
@@ -83,7 +89,13 @@ void Walk(const GameObject* go, const NodeState& parent, bool isRoot, V& v) {
         v.BeginClip(s.clip);
     }
     const auto& children = go->transform()->children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(children[i]->gameObject(), s, false, v);
+    int next = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const GameObject* child = children[i]->gameObject();
+        int childSlot = -1;
+        if (parts.grid && child->activeSelf() && child->IsAlive() && child->GetComponent<UIRect>()) childSlot = next++;
+        Walk(child, s, false, v, parts.grid, childSlot);
+    }
     if (parts.mask) v.EndClip();
 }
 

@@ -35,23 +35,32 @@ void RoundedOutline(Renderer& r, const Rect& rc, float radius, float t, Color c)
 }
 }  // namespace
 
+Color UIImage::Greyed(Color c, UIGreyLook look) {
+    if (look == UIGreyLook::Trial) return Color::Lerp(c, c.Grey(), 0.6f);
+    return c.Grey();
+}
+
 Color UIImage::FinalColor(Color tint, float alpha) const {
-    Color c = Mul(color, tint);
-    if (grey) c = c.Grey();
+    Color c = InMaterial(Mul(color, tint));
     c.a *= alpha;
     return c;
 }
 
+Color UIImage::ButtonTint() const {
+    const UIButton* b = TintingButton(this);
+    return b ? b->CurrentTint() : Color::White();
+}
+
 void UIImage::DrawGraphic(Renderer& r, const UIDrawArgs& a) {
     const UIButton* b = TintingButton(this);
-    Color c = FinalColor(b ? b->CurrentTint() : Color::White(), a.alpha);
+    Color c = FinalColor(ButtonTint(), a.alpha);
     const Rect& rc = a.rect;
     if (customDraw) {
         customDraw(r, rc, c);
         return;
     }
     Color oc = outlineColor;
-    if (grey) oc = oc.Grey();
+    oc = InMaterial(oc);
     oc.a *= a.alpha * (b ? b->CurrentTint().a : 1.f);
     float t = outlineThickness * a.scale;
     bool outline = t > 0 && oc.a > 0;

@@ -4,6 +4,7 @@
 
 #include "engine/input/raw_input.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_scroll_view.h"
 
 namespace ae {
 
@@ -49,7 +50,9 @@ void UIModule::PointerDown(int id, Vec2 p) {
     UIHit hit = Raycast(p);
     Press press;
     press.overUI = static_cast<bool>(hit);
+    press.start = press.last = p;
     if (hit.button && hit.button->IsInteractable()) press.button = hit.button;
+    if (hit) press.scroll = ScrollViewAt(hit.target);
     presses_[id] = press;
     if (UIButton* b = press.button.get()) {
         ++b->holds_;
@@ -57,9 +60,71 @@ void UIModule::PointerDown(int id, Vec2 p) {
     }
 }
 
+UIScrollView* UIModule::ScrollViewAt(GameObject* node) {
+    for (Transform* t = node ? node->transform() : nullptr; t; t = t->parent())
+        for (auto* s : t->gameObject()->GetComponents<UIScrollView>())
+            if (s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+bool UIModule::IsDragging(int id) const {
+    auto it = presses_.find(id);
+    return it != presses_.end() && it->second.dragging;
+}
+
+void UIModule::Release(Press& press) {
+    UIButton* b = press.button.get();
+    press.button.reset();
+    if (!b) return;
+    if (b->holds_ > 0) --b->holds_;
+    if (b->isActiveAndEnabled()) b->onPointerUp.Raise();
+}
+
+void UIModule::PointerMove(int id, Vec2 p) {
+    auto it = presses_.find(id);
+    if (it == presses_.end()) return;
+    Press& press = it->second;
+    UIScrollView* scroll = press.scroll.get();
+    if (!scroll || !scroll->isActiveAndEnabled()) {
+        press.last = p;
+        return;
+    }
+    if (!press.dragging) {
+        if (Vec2::Distance(p, press.start) <= kDragThreshold) return;
+        // Past the threshold: a drag from where the press began, no longer a click.
+        press.dragging = true;
+        press.last = press.start;
+        scroll->BeginDrag();
+        Release(press);
+        it = presses_.find(id);  // a release handler may have changed the presses
+        if (it == presses_.end()) return;
+        scroll = it->second.scroll.get();
+        if (!scroll) return;
+    }
+    Press& live = it->second;
+    scroll->Drag(p - live.last);
+    live.last = p;
+}
+
+bool UIModule::Wheel(Vec2 p, Vec2 notches) {
+    if (notches == Vec2{0, 0}) return false;
+    UIHit hit = Raycast(p);
+    UIScrollView* scroll = hit ? ScrollViewAt(hit.target) : nullptr;
+    if (!scroll) return false;
+    scroll->Scroll(notches);
+    return true;
+}
+
 bool UIModule::PointerUp(int id, Vec2 p) {
+    PointerMove(id, p);
     auto it = presses_.find(id);
     if (it == presses_.end()) return false;
+    if (it->second.dragging) {
+        Ref<UIScrollView> scroll = it->second.scroll;
+        presses_.erase(it);
+        if (scroll) scroll->EndDrag();
+        return false;
+    }
     Ref<UIButton> pressed = it->second.button;
     presses_.erase(it);
     UIButton* b = pressed.get();
@@ -81,6 +146,8 @@ bool UIModule::Tap(Vec2 p) {
 
 void UIModule::ReadInput() {
     Vec2 mouse = RawInput::MousePosition();
+    if (RawInput::MouseButton(0) && !RawInput::MouseButtonDown(0)) PointerMove(kMousePointer, mouse);
+    Wheel(mouse, RawInput::MouseWheel());
     bool down = RawInput::MouseButtonDown(0), up = RawInput::MouseButtonUp(0);
     if (down && up) {
         // Both edges in one frame: the held state tells which came last.
@@ -98,6 +165,7 @@ void UIModule::ReadInput() {
     }
     auto touches = RawInput::Touches();
     for (const Touch& t : touches) {
+        if (t.down && !t.pressedThisFrame) PointerMove(t.id, t.position);
         if (t.pressedThisFrame) PointerDown(t.id, t.position);
         if (t.releasedThisFrame) PointerUp(t.id, t.position);
     }

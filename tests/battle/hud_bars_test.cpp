@@ -112,7 +112,7 @@ TEST_F(HudBars, NamesAndPortraits) {
     enemy->SetHeroImg(Portrait(7), false);
     EXPECT_FLOAT_EQ(enemy->heroImg->transform()->localScale.x, -1.f);
     EXPECT_EQ(enemy->portrait().heroId, 7);
-    EXPECT_TRUE(static_cast<bool>(enemy->heroImg->customDraw));
+    EXPECT_EQ(enemy->heroImg->portrait.heroId, 7);
 }
 
 // Ratios out of range, or not numbers at all, draw as an empty or a full bar.

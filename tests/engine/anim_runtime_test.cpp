@@ -380,6 +380,40 @@ TEST(AnimSkins, SkinsSwapShapesAndColours) {
     EXPECT_TRUE(log.Has("no skin 'missing'"));
 }
 
+TEST(AnimSkins, CombinedSkinsLayerLeftToRight) {
+    Json j = Json::parse(kRig);
+    j["skins"]["red"] = Json::parse(R"({"palette": {"main": "#ff8000"},
+        "shapes": {"back": {"type": "circle", "radius": 1, "fill": "$main"}}})");
+    auto d = SkeletonData::FromJson(j, "test-rig");
+    ASSERT_NE(d, nullptr);
+    Skeleton sk(d);
+    struct Case {
+        const char* skin;
+        ShapeKind back, front;
+        Color main;
+    };
+    const Case cases[] = {
+        {"blue+red", ShapeKind::Circle, ShapeKind::Polygon, Color::RGB(255, 128, 0)},
+        {"red+blue", ShapeKind::Circle, ShapeKind::Polygon, Color::RGB(0, 0, 255)},  // the last part's colour wins
+        {"red", ShapeKind::Circle, ShapeKind::Circle, Color::RGB(255, 128, 0)},     // the default lies under all
+        {"default+blue", ShapeKind::Box, ShapeKind::Polygon, Color::RGB(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sk.SetSkin(c.skin)) << c.skin;
+        EXPECT_EQ(sk.skinName(), c.skin);
+        EXPECT_EQ(sk.SlotShapes(0)->at(0).kind, c.back) << c.skin;
+        EXPECT_EQ(sk.SlotShapes(1)->at(0).kind, c.front) << c.skin;
+        EXPECT_EQ(sk.PaletteColor("main"), c.main) << c.skin;
+        EXPECT_EQ(sk.PaletteColor("trim"), Color::RGB(0, 255, 0)) << c.skin;
+    }
+    LogCapture log;
+    for (const char* bad : {"blue+missing", "blue+", "+blue", ""}) {
+        EXPECT_FALSE(sk.SetSkin(bad)) << bad;
+        EXPECT_EQ(sk.skinName(), "default+blue") << bad;  // a bad name changes nothing
+    }
+    EXPECT_TRUE(log.Has("no skin 'missing' in 'blue+missing'"));
+}
+
 TEST(AnimSkins, PaletteOverridesRecolourEveryShape) {
     auto d = Rig();
     Skeleton sk(d);

@@ -117,6 +117,24 @@ TEST_F(SdlEventsTest, FingersBecomeTouches) {
     EXPECT_EQ(RawInput::Touches()[0].id, t.id);
 }
 
+TEST_F(SdlEventsTest, WheelNotchesAddUpForOneFrame) {
+    auto wheel = [](int x, int y, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        SDL_PushEvent(&e);
+    };
+    wheel(0, 1, SDL_MOUSEWHEEL_NORMAL);
+    wheel(0, 2, SDL_MOUSEWHEEL_NORMAL);
+    wheel(1, 1, SDL_MOUSEWHEEL_FLIPPED);  // natural scrolling: reported reversed
+    EXPECT_TRUE(Poll());
+    EXPECT_EQ(RawInput::MouseWheel(), (Vec2{-1, 2}));
+    EXPECT_TRUE(Poll());
+    EXPECT_EQ(RawInput::MouseWheel(), (Vec2{0, 0})) << "the travel lasts one frame";
+}
+
 TEST(SdlEventsMap, ScancodesToKeys) {
     EXPECT_EQ(SdlEvents::MapScancode(SDL_SCANCODE_A), Key::A);
     EXPECT_EQ(SdlEvents::MapScancode(SDL_SCANCODE_Z), Key::Z);

@@ -4,6 +4,7 @@
 
 #include "battle/fighter/class_registry.h"
 #include "battle/fighter/skill_v3.h"
+#include "engine/fx/particles.h"
 #include "engine/core/time.h"
 #include "hero_arena.h"
 #include "heroes/hero_skill_frame.h"
@@ -45,6 +46,8 @@ public:
             CoreControllerV3::CompleteSkill(s);
     }
     bool actionRunning() const { return actionTracker.running(); }
+    ae::RoutineHandle& actionTrackerRef() { return actionTracker; }
+    ae::RoutineHandle& animTrackerRef() { return animTracker; }
     bool animRunning() const { return animTracker.running(); }
 };
 
@@ -369,3 +372,79 @@ TEST_F(SkillFrame, ImmediateCompletionPutsAwayAnObjectThatIsNotThePools) {
 }
 
 }  // namespace
+
+// ---- the entry's shorter shape and the four-hit series' variations
+
+TEST_F(SkillFrame, EntryThatLeavesTheFlagStartsBothRoutinesOnly) {
+    Frame::LaunchSkill2(*Me(), Me()->actionTrackerRef(), Me()->animTrackerRef(), Frame::Flag::Leave);
+    EXPECT_EQ(p1->inputSkill2State, Skill2State::NONE);
+    EXPECT_TRUE(p2->inputTargetSkill2);  // the skill routine took its first step
+    EXPECT_TRUE(Me()->actionRunning());
+    EXPECT_TRUE(Me()->animRunning());
+    Frame::LaunchSkill3(*Me(), Me()->actionTrackerRef(), Me()->animTrackerRef(), Frame::Flag::Leave);
+    EXPECT_FALSE(p1->inputSkill3);
+    EXPECT_TRUE(p2->inputTargetSkill3);
+    Frames(60 * 4);
+    EXPECT_EQ(Me()->spawns2, 0);
+    EXPECT_EQ(Me()->spawns3, 1);
+    EXPECT_EQ(p1->endSkill3s, 1);
+}
+
+TEST_F(SkillFrame, FourHitSeriesWithItsOwnSoundsEffectAndAShakeFirst) {
+    auto& sm = ae::SoundManager::Current();
+    auto& bank = *Me()->soundCtrl;
+    bank.hitSkill2Sounds = {GPSound{"hit_skill"}, GPSound{"explosion"}};
+    CoreControllerV3::Template finalEffect = std::make_shared<const ae::Prefab>([](ae::GameObject& go) {
+        go.name = "final";
+        go.AddComponent<ae::ParticleSystem>();
+    });
+    Frame::FourHit values{0.1f, 0.6f, 24, 0.5f};
+    values.open = Frame::Sound{Frame::Kind::Skill3, 0};
+    values.close = Frame::Sound{Frame::Kind::Skill2, 0};
+    values.effect = &finalEffect;
+    values.shakeFirst = true;
+    Me()->StartCoroutine(Frame::FourHitSeries(*Me(), Frame::Kind::Skill3, values));
+    EXPECT_TRUE(shake->isShaking());
+    EXPECT_TRUE(bank.hitSkill3Sounds[0].audio);
+    ASSERT_EQ(pool->spawnedCount(), 1);
+    ae::GameObject* effect = world.FindByName("final");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_EQ(effect->transform()->position(), Body(p2)->transform()->position());
+    Frames(60);  // past the finisher and the closing sound
+    EXPECT_TRUE(bank.hitSkill2Sounds[0].audio);
+    EXPECT_FALSE(bank.hitSkill2Sounds[1].audio);
+    EXPECT_FALSE(bank.hitSkill3Sounds[1].audio);
+    sm.StopAllSounds();
+}
+
+TEST_F(SkillFrame, StandardSpawnLaunchesTheSkillsTemplateFromItsAnchor) {
+    for (Frame::Kind kind : {Frame::Kind::Skill2, Frame::Kind::Skill3}) {
+        SkillV3* s = Frame::StandardSpawn(*Me(), kind);
+        ASSERT_NE(s, nullptr);
+        ae::GameObject* anchor = kind == Frame::Kind::Skill2 ? MyAnim()->skill2Trans.get() : MyAnim()->skill3Trans.get();
+        EXPECT_EQ(s->transform()->position(), anchor->transform()->position());
+        EXPECT_EQ(s->author.get(), Me());
+        EXPECT_EQ(s->targetTag, "Enemy");
+        EXPECT_EQ(Me()->activeSkillList().back().get(), s);
+    }
+}
+
+TEST_F(SkillFrame, SoundStepsWithoutABankOrABattleSoundControllerPlayNothing) {
+    Me()->soundCtrl = nullptr;
+    ae::Destroy(sounds->gameObject());
+    Frames(1);
+    ASSERT_FALSE(GPSoundCtrl::Instance);
+    Frame::PlaySkill2Sound(*Me(), 0);
+    Frame::StopSkill2Sound(*Me(), 0);
+    Frame::PlaySkill3Sound(*Me(), 0);
+    Frame::PlayHitSound(*Me(), Frame::Kind::Skill3, 2);
+    Frame::PlayAttackSound(0);
+    Frame::PlayComboSound(4);
+    // A whole series on a body without a bank runs to its end.
+    SkillV3* obj = AnObject();
+    Me()->StartCoroutine(Frame::TwoHitSeries(*Me(), obj, Frame::Kind::Skill2, {0.15f, 0.7f, 23, 0.2f}));
+    HitLog log;
+    for (int i = 0; i < 60; ++i, Frames(1)) log.Look(*p2, Now());
+    EXPECT_EQ(log.entries.size(), 3u);
+}

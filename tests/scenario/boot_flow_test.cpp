@@ -1,5 +1,5 @@
-// The game from its boot scene: the loading view, the title scene, and the quick fight it offers
-// until the menu exists, handed over through the game state like a menu launch.
+// The game from its boot scene: the loading view, the menu, and a Versus fight launched from it,
+// handed over through the game state.
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
@@ -22,7 +22,7 @@ int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
     return -1;
 }
 
-TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
+TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
     // The services read their files from the data folder: an empty one of the test's own.
     char dir[] = "/tmp/boot_flow_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -38,9 +38,11 @@ TEST_F(BootFlow, BootShowsTheTitleAndItsFightButtonStartsAVersusFight) {
     Db* gameState = ae::FindObjectOfType<Db>(true);
     ASSERT_TRUE(gameState && gameState->loadDbSuccess());
 
-    ae::GameObject* title = ae::GameObject::Find("TitleCanvas");
-    ASSERT_TRUE(title);
-    ASSERT_TRUE(ae::ui::Click(title, "BtnQuickFight"));
+    ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Card/BtnVersus"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance.get() != nullptr; }, 60 * 10), 0);
     EXPECT_EQ(world->activeScene().buildIndex, 2);
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance->gameLaunching; }, 60 * 10), 0);  // count-in over
@@ -75,12 +77,16 @@ TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
     int battleLoads = 0;
     world->sceneLoaded.Subscribe([&](ae::SceneInfo s, ae::LoadSceneMode) { battleLoads += s.buildIndex == 2; });
 
-    ASSERT_TRUE(ae::ui::Click(ae::GameObject::Find("TitleCanvas"), "BtnQuickFight"));
+    ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Card/BtnVersus"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
     auto handedOver = gameState->battleInfo;
     int frames = 0;
     while (world->activeScene().buildIndex != 2 && frames < 60 * 30) {
         if (frames % 15 == 14)
-            if (ae::GameObject* title = ae::GameObject::Find("TitleCanvas")) ae::ui::Click(title, "BtnQuickFight");
+            if (ae::GameObject* m = ae::GameObject::Find("MenuCanvas")) ae::ui::Click(m, "Views/ModeVersus/Card/BtnFight");
         world->Step(kFrame);
         ++frames;
     }

@@ -12,6 +12,8 @@ import math
 import os
 import sys
 
+import look_parts
+
 # ---------------------------------------------------------------- bones (setup, rig space)
 # name, parent, world position, world angle (degrees), length
 BONES = [
@@ -813,8 +815,12 @@ def build():
                        circle("glowF", POS["glowF"], 0.12, "$glow", outline=None)]
     shapes["glowB"] = [circle("glowB", POS["glowB"], 0.2, "$glowHalo", outline=None),
                        circle("glowB", POS["glowB"], 0.12, "$glow", outline=None)]
+    order = list(SLOTS)
+    for name, bone, after in look_parts.SLOTS:
+        at = next(i for i, s in enumerate(order) if s[0] == after)
+        order.insert(at + 1, (name, bone, "#ffffff", True))
     slots = []
-    for name, bone, color, visible in SLOTS:
+    for name, bone, color, visible in order:
         if name.startswith("glow"):
             bone = name
         s = {"name": name, "bone": bone}
@@ -823,10 +829,12 @@ def build():
         if not visible:
             s["visible"] = False
         slots.append(s)
-    skins = {"default": {"palette": PALETTE, "shapes": round_all(shapes)}}
+    skins = {"default": {"palette": dict(PALETTE, **look_parts.PALETTE), "shapes": round_all(shapes)}}
     for k, v in SKINS.items():
         skins[k] = dict(v)
     skins["armored"]["shapes"] = round_all(armored_shapes())
+    for k, v in look_parts.skins(sys.modules[__name__]).items():
+        skins[k] = round_all(v)
     anims = {name: build_animation(ANIMS[name]) for name in REQUIRED}
     return {"name": "fighter", "defaultMix": 0.06, "bones": bones, "slots": slots, "skins": skins,
             "animations": anims}

@@ -2,20 +2,30 @@
 """Writes assets/HeroV3s/Hero_<id>.json for every hero of the catalogue.
 
 The stats and colours come from the catalogue rows in data/heroes_data.cpp, so the assets never
-drift from what the menu shows. Run from anywhere:
+drift from what the menu shows. The hero classes' rows (body, animation and skill-object classes,
+extra effects, anchors and sounds) come from the group tables in groups/*.py: each group file
+holds ROWS = {hero id: {key: value}}, laid over that hero's asset (objects merge key by key,
+anything else is replaced), so a group changes only its own heroes. The roster table
+(groups/roster.py) gives the shared classes and is laid first; a group may change its values, but
+two other groups that set the same key of one hero differently stop the run. Run from anywhere:
 
     python3 tools/hero_assets/make_hero_assets.py [--check]
 
 --check writes nothing and exits 1 when a committed asset differs from what would be written.
 """
+import importlib.util
 import json
 import re
 import sys
 from pathlib import Path
 
+import looks
+from looks import hexc, rgb
+
 ROOT = Path(__file__).resolve().parents[2]
 CATALOGUE = ROOT / "data" / "heroes_data.cpp"
 OUT = ROOT / "assets" / "HeroV3s"
+GROUPS = Path(__file__).resolve().parent / "groups"
 
 ROW = re.compile(
     r'\{(\d+),\s*"([^"]*)",\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*([\d.]+)f,\s*(\d+),\s*'
@@ -29,51 +39,11 @@ ENERGY = {0, 5, 6, 10, 14, 22}
 # Heroes that can transform once per fight, in place (their own body powers up).
 TRANSFORM = {7, 15, 19, 24, 34, 40, 44, 61, 66, 71, 79}
 
-# Each outline gets the rig skin closest to it; the palette below gives the hero its colours.
-SKIN = {"Spiky": "default", "Long": "light", "Cropped": "default", "Hooded": "dark",
-        "Horned": "armored", "Crested": "armored"}
-
-
-def rgb(h):
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def hexc(c, alpha=None):
-    s = "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in c)
-    return s + (f"{alpha:02x}" if alpha is not None else "")
-
-
-def mix(a, b, t):
-    return [x + (y - x) * t for x, y in zip(a, b)]
-
-
-WHITE, BLACK = [255, 255, 255], [0, 0, 0]
-
-
-def palette(primary, secondary, hair, aura):
-    p, s, h, a = rgb(primary), rgb(secondary), rgb(hair), rgb(aura)
-    return {
-        "top": hexc(p),
-        "topShade": hexc(mix(p, BLACK, 0.28)),
-        "inner": hexc(mix(s, BLACK, 0.45)),
-        "pants": hexc(s),
-        "belt": hexc(mix(s, WHITE, 0.55)),
-        "band": hexc(mix(p, WHITE, 0.25)),
-        "boots": hexc(mix(s, BLACK, 0.35)),
-        "hair": hexc(h),
-        "aura": hexc(a, 0x88),
-        "auraCore": hexc(mix(a, WHITE, 0.7), 0x66),
-        "glow": hexc(mix(a, WHITE, 0.85), 0xEE),
-        "glowHalo": hexc(a, 0x77),
-    }
-
-
 def hero(row):
     hid = int(row[0])
     name = row[1]
     atk, hp, mp, crit = (float(v) for v in row[2:6])
-    primary, secondary, hair, aura = row[7:11]
-    outline = row[11]
+    aura = row[10]
     aura_hex = hexc(rgb(aura))
     skill2_type = 2 if hid in BEAM else 1 if hid in ENERGY else 0
     stats = {
@@ -109,12 +79,6 @@ def hero(row):
         "body": body,
         "anim": "AnimControllerV3",
         "stats": stats,
-        "look": {
-            "skeleton": "skeletons/fighter",
-            "skin": SKIN[outline],
-            "palette": palette(primary, secondary, hair, aura),
-            "aura": aura_hex,
-        },
         "times": {"skill2BeginTime": 0.3, "skill2BuffTime": 1.2, "skill2LaunchTime": 0.8,
                   "skill3BeginTime": 0.3, "skill3BuffTime": 1.5, "skill3LaunchTime": 1.0},
         "sounds": {
@@ -127,16 +91,56 @@ def hero(row):
     }
 
 
+BASE_GROUP = "roster"
+
+
+def load_groups():
+    """(group name, ROWS) of every group table: the roster table first, then by name."""
+    groups = []
+    for path in sorted(GROUPS.glob("*.py"), key=lambda p: (p.stem != BASE_GROUP, p.stem)):
+        spec = importlib.util.spec_from_file_location(f"hero_group_{path.stem}", path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        groups.append((path.stem, getattr(module, "ROWS", {})))
+    return groups
+
+
+def overlay(asset, row, group, owners, where=""):
+    """Lays row over asset; owners maps each key path set so far to the group that set it."""
+    for key, value in row.items():
+        path = f"{where}.{key}" if where else key
+        if isinstance(value, dict) and isinstance(asset.get(key), dict):
+            overlay(asset[key], value, group, owners, path)
+            continue
+        if owners.get(path, BASE_GROUP) != BASE_GROUP and asset.get(key) != value:
+            sys.exit(f"make_hero_assets: groups {owners[path]} and {group} both set {path} "
+                     f"of hero {asset.get('heroId')}")
+        owners[path] = group
+        asset[key] = value
+
+
+def with_groups(asset, groups):
+    owners = {}
+    for name, rows in groups:
+        row = rows.get(asset["heroId"])
+        if row:
+            overlay(asset, json.loads(json.dumps(row)), name, owners)
+    return asset
+
+
 def main():
     check = "--check" in sys.argv[1:]
+    groups = load_groups()
     rows = ROW.findall(CATALOGUE.read_text())
     ids = [int(r[0]) for r in rows]
     if ids != list(range(81)):
         sys.exit(f"make_hero_assets: expected catalogue rows 0..80 in {CATALOGUE}, found {len(ids)}")
     OUT.mkdir(parents=True, exist_ok=True)
     stale = []
+    assets = {int(r[0]): with_groups(hero(r), groups) for r in rows}
+    looks.apply(assets, rows)  # the look goes in its own part of each asset
     for r in rows:
-        text = json.dumps(hero(r), indent=2) + "\n"
+        text = json.dumps(assets[int(r[0])], indent=2) + "\n"
         path = OUT / f"Hero_{int(r[0])}.json"
         if check:
             if not path.exists() or path.read_text() != text:

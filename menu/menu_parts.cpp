@@ -1,0 +1,66 @@
+#include "menu/menu_parts.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+
+MenuPart MenuPart::View(std::string node, std::string back, int order, Builder build, std::string primary) {
+    MenuPart p;
+    p.node = std::move(node);
+    p.kind = MenuPartKind::View;
+    p.back = std::move(back);
+    p.order = order;
+    p.primary = std::move(primary);
+    p.build = std::move(build);
+    return p;
+}
+
+MenuPart MenuPart::Panel(std::string node, int order, Builder build) {
+    MenuPart p;
+    p.node = std::move(node);
+    p.kind = MenuPartKind::Panel;
+    p.order = order;
+    p.build = std::move(build);
+    return p;
+}
+
+std::vector<MenuPart>& MenuParts::All() {
+    static std::vector<MenuPart> parts;
+    return parts;
+}
+
+bool MenuParts::Register(MenuPart part) {
+    auto& all = All();
+    for (auto& p : all) {
+        if (p.node == part.node && p.placeholder == part.placeholder) {
+            ae::Log::Warn(ae::Str("Menu part \"", part.node, "\" registered twice; the later one is kept"));
+            p = std::move(part);
+            return true;
+        }
+    }
+    all.push_back(std::move(part));
+    return true;
+}
+
+std::vector<const MenuPart*> MenuParts::Effective() {
+    std::map<std::string, const MenuPart*> byNode;
+    for (const auto& p : All()) {
+        auto it = byNode.find(p.node);
+        if (it == byNode.end() || (it->second->placeholder && !p.placeholder)) byNode[p.node] = &p;
+    }
+    std::vector<const MenuPart*> out;
+    for (auto& [node, p] : byNode) out.push_back(p);
+    std::stable_sort(out.begin(), out.end(), [](const MenuPart* a, const MenuPart* b) {
+        if (a->kind != b->kind) return a->kind == MenuPartKind::View;
+        if (a->order != b->order) return a->order < b->order;
+        return a->node < b->node;
+    });
+    return out;
+}
+
+const MenuPart* MenuParts::Find(const std::string& node) {
+    for (const MenuPart* p : Effective())
+        if (p->node == node) return p;
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The bar over every menu view: Back (on views that have a way back), the coin and gem counters
+// with their add buttons, and settings. It also takes the keys: Escape closes the open panel or
+// goes back one view (and quits from the main view), Enter presses the view's primary action.
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+
+class MenuTopBar : public ae::Behaviour {
+public:
+    ae::Ref<ae::UIButton> btnBack;
+
+    void Update() override;
+    void OnDisable() override;
+    // Back: the view the current one returns to.
+    void GoBack();
+    // Escape: the open panel closes, else Back; false when neither applies.
+    bool Escape();
+    // Enter: the current view's primary button; false when it has none.
+    bool PressPrimary();
+
+private:
+    bool AnyPanelOpen() const;
+};

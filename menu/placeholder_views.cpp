@@ -1,0 +1,183 @@
+// Stand-ins for the views and panels whose own builders are not written yet: each is a titled
+// screen at its node, with what the menu's flows need from it (a way to fight from the mode
+// views, the controllers the menu manager reads). A real part of the same node replaces it.
+#include "data/db.h"
+#include "engine/ui/ui.h"
+#include "menu/achievements_view_ctrl.h"
+#include "menu/choose_single_hero_ctrl.h"
+#include "menu/daily_quests_view_ctrl.h"
+#include "menu/gm.h"
+#include "menu/lucky_wheel_ctrl.h"
+#include "menu/menu_parts.h"
+#include "menu/mode_versus.h"
+#include "menu/panel_daily_reward_ctrl.h"
+#include "menu/shop_ctrl.h"
+#include "menu/story_controller_v2.h"
+#include "style/style_kit.h"
+
+using ae::Color;
+using ae::GameObject;
+namespace ui = ae::ui;
+
+namespace {
+
+GameObject* Screen(MenuBuild& b, const std::string& node, const std::string& title, const std::string& line) {
+    GameObject* view = ui::Node(b.views, node, ui::Fill());
+    GameObject* card = kit::Card(view, "Card", ui::Center(0, -30, 760, 480), title);
+    ae::UILabel* l = ui::Label(card, "Line", ui::Center(0, 40, 660, 120), line, 26, kit::kMuted);
+    l->wrap = true;
+    return card;
+}
+
+GameObject* FightButton(GameObject* card, std::function<void()> onClick) {
+    return kit::Btn(card, "BtnFight", ui::Center(0, -150, 300, 80), "FIGHT", kit::kOrange, std::move(onClick), 36)
+        ->gameObject();
+}
+
+Db* LoadedDb() {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    return db && db->loadDbSuccess() ? db : nullptr;
+}
+
+GameObject* SelectModes(MenuBuild& b) {
+    GameObject* card = Screen(b, "SelectModes", "MODES", "");
+    const std::pair<const char*, void (GM::*)()> modes[] = {{"Versus", &GM::GoToVersusMode},
+                                                            {"Story", &GM::ShowStoryModeView},
+                                                            {"Tournament", &GM::GoToTournamentMode},
+                                                            {"Training", &GM::GoToTrainingMode}};
+    float y = 90;
+    for (auto [name, op] : modes) {
+        kit::Btn(card, std::string("Btn") + name, ui::Center(0, y, 320, 66), name, kit::kBlue, [op] {
+            if (GM* gm = GM::Instance.get()) (gm->*op)();
+        });
+        y -= 86;
+    }
+    return card->transform()->parent()->gameObject();
+}
+
+GameObject* Versus(MenuBuild& b) {
+    GameObject* card = Screen(b, "ModeVersus", "VERSUS", "Two random heroes from your roster face each other.");
+    FightButton(card, [] {
+        if (GM* gm = GM::Instance.get()) gm->LoadVersusGamePlay();
+    });
+    GameObject* view = card->transform()->parent()->gameObject();
+    view->AddComponent<ModeVersus>();
+    return view;
+}
+
+GameObject* Story(MenuBuild& b) {
+    GameObject* card = Screen(b, "ModeStory", "STORY", "The next level of your story.");
+    FightButton(card, [] {
+        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
+    });
+    GameObject* view = card->transform()->parent()->gameObject();
+    // The story frontier, read each time the view opens.
+    class Frontier : public StoryControllerV2 {
+    public:
+        void OnEnable() override {
+            if (Db* db = LoadedDb()) {
+                selectedStateId = db->GetCurrentStoryState();
+                selectedLevel = db->GetCurrentStoryLvl();
+            }
+        }
+    };
+    view->AddComponent<Frontier>();
+    return view;
+}
+
+GameObject* Tournament(MenuBuild& b) {
+    GameObject* card = Screen(b, "ModeTournament", "TOURNAMENT", "Your next tournament battle.");
+    FightButton(card, [] {
+        if (GM* gm = GM::Instance.get()) gm->LoadTournamentGamePlay();
+    });
+    return card->transform()->parent()->gameObject();
+}
+
+GameObject* Chooser(MenuBuild& b) {
+    GameObject* card = Screen(b, "ChooseSingleHero", "YOUR HERO", "Your first unlocked hero fights.");
+    FightButton(card, [] {
+        GM* gm = GM::Instance.get();
+        ChooseSingleHeroCtrl* chooser = ChooseSingleHeroCtrl::Instance.get();
+        if (!gm || !chooser) return;
+        gm->selectHeroId = chooser->selectedHeroId;
+        if (gm->gameModeSelected == GameMode::Tournament)
+            gm->SelectTournamentHeroId();
+        else
+            gm->LoadTrainingGamePlay();
+    });
+    GameObject* view = card->transform()->parent()->gameObject();
+    class FirstUnlocked : public ChooseSingleHeroCtrl {
+    public:
+        void OnEnable() override {
+            Db* db = LoadedDb();
+            if (!db) return;
+            auto heroes = db->GetUnlockHeroes();
+            if (!heroes.empty()) selectedHeroId = heroes.front()->id;
+        }
+    };
+    view->AddComponent<FirstUnlocked>();
+    return view;
+}
+
+GameObject* Store(MenuBuild& b) {
+    GameObject* card = Screen(b, GM::kStoreViewName, "SHOP", "Coin and gem packs.");
+    GameObject* view = card->transform()->parent()->gameObject();
+    b.gm->shopViewCtrl = view->AddComponent<ShopCtrl>();
+    return view;
+}
+
+GameObject* Heroes(MenuBuild& b) {
+    return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
+}
+
+GameObject* Panel(MenuBuild& b, const std::string& node, const std::string& title, void (GM::*hide)()) {
+    GameObject* panel = kit::DimPanel(b.panels, node);
+    GameObject* card = kit::Card(panel, "Card", ui::Center(0, 0, 640, 420), title);
+    kit::Btn(card, "BtnClose", ui::Center(0, -140, 240, 60), "Close", kit::kSlate, [hide] {
+        if (GM* gm = GM::Instance.get()) (gm->*hide)();
+    }, 24);
+    return panel;
+}
+
+const bool registered = [] {
+    auto view = [](const char* node, const char* back, int order, const char* primary,
+                   std::function<GameObject*(MenuBuild&)> build) {
+        MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
+    };
+    view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
+    view("ModeVersus", "SelectModes", 20, "Card/BtnFight", Versus);
+    view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
+    view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
+    view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
+    view(GM::kStoreViewName, GM::kMainViewName, 30, "", Store);
+    view("Heroes", GM::kMainViewName, 31, "", Heroes);
+
+    auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {
+        MenuParts::Register(MenuPart::Panel(node, order, std::move(build)).AsPlaceholder());
+    };
+    panel("PanelMode", 10, [](MenuBuild& b) {
+        GameObject* p = Panel(b, "PanelMode", "MODES", &GM::HidePanelMode);
+        b.gm->panelMode = p;
+        return p;
+    });
+    panel("PanelDaily", 20, [](MenuBuild& b) {
+        GameObject* p = Panel(b, "PanelDaily", "LOGIN GIFT", &GM::HidePanelDaily);
+        b.gm->panelDaily = p->AddComponent<PanelDailyRewardCtrl>();
+        return p;
+    });
+    panel("PanelLuckyWheel", 21, [](MenuBuild& b) {
+        GameObject* p = Panel(b, "PanelLuckyWheel", "LUCKY WHEEL", &GM::HidePanelLuckyWheel);
+        b.gm->panelWheelCtrl = p->AddComponent<LuckyWheelCtrl>();
+        return p;
+    });
+    panel("PanelQA", 22, [](MenuBuild& b) {
+        GameObject* p = Panel(b, "PanelQA", "QUESTS", &GM::HidePanelQA);
+        b.gm->panelQAObj = p;
+        b.gm->questViewCtrl = p->AddComponent<DailyQuestsViewCtrl>();
+        b.gm->achievementsViewCtrl = p->AddComponent<AchievementsViewCtrl>();
+        return p;
+    });
+    return true;
+}();
+
+}  // namespace
