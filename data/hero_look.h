@@ -1,5 +1,6 @@
 #pragma once
-// How a hero is drawn: the colours of the shared fighter figure and its outline. Portraits and
+// How a hero is drawn: the colours of the shared fighter figure and its outline (the hair its look
+// on the rig starts from; the parts themselves are in its asset). Portraits and
 // the menu's hero views are drawn from it.
 #include <cstdint>
 

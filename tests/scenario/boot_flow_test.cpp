@@ -41,7 +41,7 @@ TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
     ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Card/BtnVersus"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
     ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance.get() != nullptr; }, 60 * 10), 0);
     EXPECT_EQ(world->activeScene().buildIndex, 2);
