@@ -80,13 +80,14 @@ TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
     ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Card/BtnVersus"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
+    const char* fight = "Views/ModeVersus/Card/BtnFight";
+    ASSERT_TRUE(ae::ui::Click(menu, fight));
     auto handedOver = gameState->battleInfo;
     int frames = 0;
     while (world->activeScene().buildIndex != 2 && frames < 60 * 30) {
         if (frames % 15 == 14)
-            if (ae::GameObject* m = ae::GameObject::Find("MenuCanvas")) ae::ui::Click(m, "Views/ModeVersus/Card/BtnFight");
+            if (ae::GameObject* m = ae::GameObject::Find("MenuCanvas")) ae::ui::Click(m, fight);
         world->Step(kFrame);
         ++frames;
     }
