@@ -2,6 +2,7 @@
 
 #include "data/db.h"
 #include "data/db_hooks.h"
+#include "data/db_quest.h"
 #include "data/event_collect_ctrl.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
@@ -78,6 +79,9 @@ void GM::Awake() {
         InstallHooks();
     }
     CreateServices();
+    // Started without the boot scene, the menu brings the game state up itself.
+    Db::Instance();
+    DbQuest::Instance();
     if (duplicate) {
         ae::GameObject* go = gameObject();
         go->SetActive(false);

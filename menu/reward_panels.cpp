@@ -1,4 +1,6 @@
 // The shared panels of received items, notices and the flying coins and gems.
+#include <vector>
+
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
@@ -12,6 +14,28 @@ using ae::GameObject;
 namespace ui = ae::ui;
 
 namespace {
+
+// Lays the shown items out side by side, centred.
+class RowOfShown : public ae::Behaviour {
+public:
+    static constexpr float kGap = 30;
+    void LateUpdate() override {
+        std::vector<ae::UIRect*> shown;
+        float width = 0;
+        for (ae::Transform* t : transform()->children())
+            if (t->gameObject()->activeSelf())
+                if (auto* r = t->gameObject()->GetComponent<ae::UIRect>()) {
+                    shown.push_back(r);
+                    width += r->sizeDelta.x;
+                }
+        if (shown.empty()) return;
+        float x = -(width + kGap * static_cast<float>(shown.size() - 1)) * 0.5f;
+        for (ae::UIRect* r : shown) {
+            r->anchoredPosition.x = x + r->sizeDelta.x * 0.5f;
+            x += r->sizeDelta.x + kGap;
+        }
+    }
+};
 
 // One received item: its icon over a plate and its amount beside it.
 GameObject* Item(GameObject* parent, const std::string& name, float x, bool gem, ae::UILabel*& amount) {
@@ -45,6 +69,8 @@ GameObject* BuildReceive(MenuBuild& b) {
     frame->outlineColor = kit::kGold;
     frame->outlineThickness = 3;
     frame->gameObject()->AddComponent<ae::UIMask>();
+    ctrl->itemHero = hero;
+    items->AddComponent<RowOfShown>();
     ctrl->imgHero = ui::Node(frame->gameObject(), "ImgHero", ui::Stretch(6, 6, 6, 6))->AddComponent<HeroPortraitImage>();
     ae::Ref<PanelReceiveItemsCtrl> ref = ctrl;
     kit::Btn(card, "BtnReceive", ui::Center(0, -160, 280, 70), "Receive", kit::kGreen, [ref] {

@@ -7,9 +7,11 @@
 #include "battle/fighter/fighter_sign.h"
 #include "battle/fighter/hero_sound_ctrl.h"
 #include "battle/fighter/skill_v3.h"
+#include "data/heroes_data.h"
 #include "engine/anim/after_image.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/asset_reader.h"
 #include "engine/core/log.h"
 #include "engine/fx/particles.h"
 #include "engine/physics/collider2d.h"
@@ -25,78 +27,13 @@ std::map<std::string, std::shared_ptr<const HeroAsset>>& Cache() {
     return c;
 }
 
-// Typed reads that fall back (with a log line naming the asset and key) on a wrong type.
-struct Reader {
-    const std::string& source;
+using ae::AssetReader;
+namespace Range = ae::AssetRanges;
 
-    const Json* Child(const Json& j, const char* key) const {
-        if (!j.is_object()) return nullptr;
-        auto it = j.find(key);
-        return it == j.end() || it->is_null() ? nullptr : &*it;
-    }
-    float Float(const Json& j, const char* key, float def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        if (!v->is_number()) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not a number"));
-            return def;
-        }
-        return v->get<float>();
-    }
-    int Int(const Json& j, const char* key, int def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        if (!v->is_number_integer()) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not an integer"));
-            return def;
-        }
-        return v->get<int>();
-    }
-    bool Bool(const Json& j, const char* key, bool def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        if (!v->is_boolean()) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not true or false"));
-            return def;
-        }
-        return v->get<bool>();
-    }
-    std::string Text(const Json& j, const char* key, const std::string& def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        if (!v->is_string()) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not a text"));
-            return def;
-        }
-        return v->get<std::string>();
-    }
-    ae::Vec2 Vec(const Json& j, const char* key, ae::Vec2 def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not a pair of numbers"));
-            return def;
-        }
-        return {(*v)[0].get<float>(), (*v)[1].get<float>()};
-    }
-    std::pair<float, float> Range(const Json& j, const char* key, float a, float b) const {
-        const Json* v = Child(j, key);
-        if (!v) return {a, b};
-        if (v->is_number()) return {v->get<float>(), v->get<float>()};
-        ae::Vec2 r = Vec(j, key, {a, b});
-        return {r.x, r.y};
-    }
-    ae::Color Colour(const Json& j, const char* key, ae::Color def) const {
-        const Json* v = Child(j, key);
-        if (!v) return def;
-        auto c = v->is_string() ? ae::ParseColor(v->get<std::string>()) : std::nullopt;
-        if (!c) {
-            ae::Log::Warn(ae::Str(source, ": '", key, "' is not a colour"));
-            return def;
-        }
-        return *c;
-    }
-};
+constexpr ae::AssetRange kHeroIds{0, HeroesData::kCount - 1};
+constexpr ae::AssetRange kParticleCount{0, ae::ParticleSystem::kMaxParticles};
+constexpr std::size_t kMaxSounds = 16;  // clips in one sound list
+constexpr std::size_t kMaxExtras = 32;  // named extra templates, effects or anchors of each kind
 
 ae::ParticleShape ShapeOf(const std::string& s) {
     if (s == "square") return ae::ParticleShape::Square;
@@ -129,9 +66,9 @@ ae::ParticleSettings Blast(ae::Color c) {
 }
 
 // A particle look: a preset tinted by "color" (or the hero's aura), then any setting by name.
-ae::ParticleSettings ParseParticles(const Reader& r, const Json& j, const std::string& defaultPreset, ae::Color aura) {
-    std::string preset = r.Text(j, "preset", defaultPreset);
-    ae::Color c = r.Colour(j, "color", aura);
+ae::ParticleSettings ParseParticles(const AssetReader& j, const std::string& defaultPreset, ae::Color aura) {
+    std::string preset = j.Text("preset", defaultPreset);
+    ae::Color c = j.Colour("color", aura);
     ae::ParticleSettings s;
     if (preset == "HitSparks")
         s = ae::ParticlePresets::HitSparks(c);
@@ -146,37 +83,29 @@ ae::ParticleSettings ParseParticles(const Reader& r, const Json& j, const std::s
     else if (preset == "Blast")
         s = Blast(c);
     else if (!preset.empty() && preset != "None")
-        ae::Log::Warn(ae::Str(r.source, ": no particle preset '", preset, "'"));
-    if (!j.is_object()) return s;
-    if (r.Child(j, "shape")) s.shape = ShapeOf(r.Text(j, "shape", "circle"));
-    s.burst = r.Int(j, "burst", s.burst);
-    s.rate = r.Float(j, "rate", s.rate);
-    s.duration = r.Float(j, "duration", s.duration);
-    s.loop = r.Bool(j, "loop", s.loop);
-    s.maxParticles = r.Int(j, "maxParticles", s.maxParticles);
-    std::tie(s.lifetimeMin, s.lifetimeMax) = r.Range(j, "lifetime", s.lifetimeMin, s.lifetimeMax);
-    std::tie(s.speedMin, s.speedMax) = r.Range(j, "speed", s.speedMin, s.speedMax);
-    std::tie(s.sizeMin, s.sizeMax) = r.Range(j, "size", s.sizeMin, s.sizeMax);
-    s.direction = r.Float(j, "direction", s.direction);
-    s.spread = r.Float(j, "spread", s.spread);
-    s.emitRadius = r.Float(j, "emitRadius", s.emitRadius);
-    s.emitOffset = r.Vec(j, "offset", s.emitOffset);
-    s.gravity = r.Vec(j, "gravity", s.gravity);
-    s.drag = r.Float(j, "drag", s.drag);
-    s.sizeEnd = r.Float(j, "sizeEnd", s.sizeEnd);
-    s.thickness = r.Float(j, "thickness", s.thickness);
-    s.colorA = r.Colour(j, "colorA", s.colorA);
-    s.colorB = r.Colour(j, "colorB", s.colorB);
-    s.colorEnd = r.Colour(j, "colorEnd", s.colorEnd);
-    s.worldSpace = r.Bool(j, "worldSpace", s.worldSpace);
+        j.Warn("preset", ae::Str("names no particle preset: '", preset, "'"));
+    if (j.Has("shape")) s.shape = ShapeOf(j.Text("shape", "circle"));
+    s.burst = j.Int("burst", s.burst, kParticleCount);
+    s.rate = j.Float("rate", s.rate, Range::kRate);
+    s.duration = j.Float("duration", s.duration, Range::kTime);
+    s.loop = j.Bool("loop", s.loop);
+    s.maxParticles = j.Int("maxParticles", s.maxParticles, kParticleCount);
+    std::tie(s.lifetimeMin, s.lifetimeMax) = j.Span("lifetime", s.lifetimeMin, s.lifetimeMax, Range::kTime);
+    std::tie(s.speedMin, s.speedMax) = j.Span("speed", s.speedMin, s.speedMax, Range::kSpeed);
+    std::tie(s.sizeMin, s.sizeMax) = j.Span("size", s.sizeMin, s.sizeMax, Range::kSize);
+    s.direction = j.Float("direction", s.direction, Range::kAngle);
+    s.spread = j.Float("spread", s.spread, {0, 360});
+    s.emitRadius = j.Float("emitRadius", s.emitRadius, Range::kSize);
+    s.emitOffset = j.Vec("offset", s.emitOffset, Range::kOffset);
+    s.gravity = j.Vec("gravity", s.gravity, Range::kAcceleration);
+    s.drag = j.Float("drag", s.drag, {0, 100});
+    s.sizeEnd = j.Float("sizeEnd", s.sizeEnd, {0, 100});
+    s.thickness = j.Float("thickness", s.thickness, Range::kSize);
+    s.colorA = j.Colour("colorA", s.colorA);
+    s.colorB = j.Colour("colorB", s.colorB);
+    s.colorEnd = j.Colour("colorEnd", s.colorEnd);
+    s.worldSpace = j.Bool("worldSpace", s.worldSpace);
     return s;
-}
-
-// One effect of the effects table: absent gives the default look, false gives none.
-const Json* EffectJson(const Reader& r, const Json& effects, const char* key, bool& wanted) {
-    const Json* e = r.Child(effects, key);
-    wanted = !(e && e->is_boolean() && !e->get<bool>());
-    return e;
 }
 
 struct EffectDefault {
@@ -185,13 +114,15 @@ struct EffectDefault {
     bool loop;
 };
 
-ae::ParticleSettings EffectSettings(const Reader& r, const Json& root, const EffectDefault& d, ae::Color aura,
-                                    bool& wanted) {
-    static const Json kEmpty = Json::object();
-    const Json* effects = r.Child(root, "effects");
-    const Json* e = EffectJson(r, effects ? *effects : kEmpty, d.key, wanted);
-    ae::ParticleSettings s = ParseParticles(r, e && e->is_object() ? *e : kEmpty, d.preset, aura);
-    if (!(e && e->is_object() && e->contains("loop"))) s.loop = d.loop;
+// One effect of the effects table: absent (or true) gives the default look, false gives none.
+ae::ParticleSettings EffectSettings(const AssetReader& root, const EffectDefault& d, ae::Color aura, bool& wanted) {
+    AssetReader effects = root.Object("effects");
+    const ae::Json* e = effects.Find(d.key);
+    wanted = !(e && e->is_boolean() && !e->get<bool>());
+    if (e && !e->is_object() && !e->is_boolean()) effects.Warn(d.key, "is not a particle look or false; using the default");
+    AssetReader look = e && e->is_object() ? effects.Object(d.key) : AssetReader::Empty(root.source());
+    ae::ParticleSettings s = ParseParticles(look, d.preset, aura);
+    if (!look.Has("loop")) s.loop = d.loop;
     return s;
 }
 
@@ -206,29 +137,25 @@ CoreControllerV3::Template EffectTemplate(const std::string& name, const ae::Par
     });
 }
 
-CoreControllerV3::Template SkillTemplate(const Reader& r, const Json& root, const char* key,
-                                         const std::string& defaultClass, const std::string& heroTagName,
-                                         ae::Color aura) {
-    static const Json kEmpty = Json::object();
-    const Json* skills = r.Child(root, "skills");
-    const Json* sj = skills ? r.Child(*skills, key) : nullptr;
-    const Json& j = sj && sj->is_object() ? *sj : kEmpty;
-    std::string cls = r.Text(j, "class", defaultClass);
+CoreControllerV3::Template SkillTemplate(const AssetReader& root, const char* key, const std::string& defaultClass,
+                                         const std::string& heroTagName, ae::Color aura) {
+    AssetReader j = root.Object("skills").Object(key);
+    std::string cls = j.Text("class", defaultClass);
     if (!ClassRegistry::HasSkill(cls)) {
-        ae::Log::Error(ae::Str(r.source, ": no skill class '", cls, "'; ", key, " uses ", defaultClass));
+        ae::Log::Error(ae::Str(root.source(), ": no skill class '", cls, "'; ", key, " uses ", defaultClass));
         cls = defaultClass;
     }
-    float speed = r.Float(j, "speed", 18.f);
-    float lifeTime = r.Float(j, "lifeTime", 5.f);
-    float ratio = r.Float(j, "ratio", 1.f);
-    float magnitude = r.Float(j, "magnitude", 0.5f);
-    float duration = r.Float(j, "duration", 1.f);
-    float delay = r.Float(j, "delay", 0.f);
-    int hitType = r.Int(j, "hitType", 0);
-    float radius = r.Float(j, "radius", 0.4f);
-    const Json* look = r.Child(j, "look");
-    ae::ParticleSettings ps = ParseParticles(r, look && look->is_object() ? *look : kEmpty, "Blast", aura);
-    if (!(look && look->is_object() && look->contains("loop"))) ps.loop = true;
+    float speed = j.Float("speed", 18.f, Range::kSpeed);
+    float lifeTime = j.Float("lifeTime", 5.f, Range::kTime);
+    float ratio = j.Float("ratio", 1.f, Range::kFactor);
+    float magnitude = j.Float("magnitude", 0.5f, Range::kFactor);
+    float duration = j.Float("duration", 1.f, Range::kTime);
+    float delay = j.Float("delay", 0.f, Range::kTime);
+    int hitType = j.Int("hitType", 0, {HitInfo::kNone, HitInfo::kHeavy});
+    float radius = j.Float("radius", 0.4f, Range::kSize);
+    AssetReader look = j.Object("look");
+    ae::ParticleSettings ps = ParseParticles(look, "Blast", aura);
+    if (!look.Has("loop")) ps.loop = true;
     std::string name = heroTagName + "." + key;
     return std::make_shared<const ae::Prefab>(
         [=](ae::GameObject& go) {
@@ -248,30 +175,11 @@ CoreControllerV3::Template SkillTemplate(const Reader& r, const Json& root, cons
         });
 }
 
-// An object under key, or an empty one (logged when the key holds something else).
-const Json& SubObject(const Reader& r, const Json& j, const char* key) {
-    static const Json kEmpty = Json::object();
-    const Json* c = r.Child(j, key);
-    if (!c) return kEmpty;
-    if (!c->is_object()) {
-        ae::Log::Warn(ae::Str(r.source, ": '", key, "' is not an object"));
-        return kEmpty;
-    }
-    return *c;
-}
-
-std::vector<GPSound> Sounds(const Reader& r, const Json& root, const char* key) {
+std::vector<GPSound> Sounds(const AssetReader& root, const char* key) {
     std::vector<GPSound> out;
-    const Json* sounds = r.Child(root, "sounds");
-    const Json* list = sounds ? r.Child(*sounds, key) : nullptr;
-    if (!list) return out;
-    if (!list->is_array()) {
-        ae::Log::Warn(ae::Str(r.source, ": sounds '", key, "' is not a list"));
-        return out;
-    }
-    for (auto& v : *list) {
+    for (auto& clip : root.Object("sounds").Texts(key, kMaxSounds)) {
         GPSound s;
-        if (v.is_string()) s.audioClip = v.get<std::string>();
+        s.audioClip = clip;
         out.push_back(s);
     }
     return out;
@@ -314,69 +222,56 @@ std::shared_ptr<const HeroAsset> HeroAsset::FromJson(const ae::Json& j, const st
     auto a = std::make_shared<HeroAsset>();
     a->source = src;
     a->json_ = j;
-    Reader r{a->source};
-    static const Json kEmpty = Json::object();
-    a->heroId = r.Int(j, "heroId", 0);
-    a->heroName = r.Text(j, "heroName", "Hero_" + std::to_string(a->heroId));
-    a->heroLvl = r.Int(j, "heroLvl", 0);
-    a->bodyClass = r.Text(j, "body", "CoreControllerV3");
-    a->animClass = r.Text(j, "anim", "AnimControllerV3");
-    const Json* st = r.Child(j, "stats");
-    const Json& s = st ? *st : kEmpty;
-    a->power = r.Float(s, "power", 0);
-    a->maxHp = r.Float(s, "maxHp", 0);
-    a->maxKi = r.Float(s, "maxKi", 200);
-    a->crit = r.Float(s, "crit", 0);
-    a->speed = r.Float(s, "speed", 1.5f);
-    a->hasTransform = r.Bool(s, "hasTransform", false);
-    a->basicHeroId = r.Int(s, "basicHeroId", -1);
-    int t = r.Int(s, "skill2Type", 0);
-    if (t < 0 || t > 2) {
-        ae::Log::Warn(ae::Str(src, ": skill2Type ", t, " is not 0, 1 or 2; using 0"));
-        t = 0;
-    }
-    a->skill2Type = static_cast<Skill2Type>(t);
-    a->flashTime = r.Float(s, "flashTime", 0.25f);
-    a->flashStep = r.Float(s, "flashStep", 12.5f);
+    AssetReader r(a->json_, a->source);
+    a->heroId = r.Int("heroId", 0, kHeroIds);
+    a->heroName = r.Text("heroName", "Hero_" + std::to_string(a->heroId));
+    a->heroLvl = r.Int("heroLvl", 0, {0, 1000});
+    a->bodyClass = r.Text("body", "CoreControllerV3");
+    a->animClass = r.Text("anim", "AnimControllerV3");
+    AssetReader s = r.Object("stats");
+    a->power = s.Float("power", 0, Range::kStat);
+    a->maxHp = s.Float("maxHp", 0, Range::kStat);
+    a->maxKi = s.Float("maxKi", 200, Range::kStat);
+    a->crit = s.Float("crit", 0, Range::kStat);
+    a->speed = s.Float("speed", 1.5f, Range::kSpeed);
+    a->hasTransform = s.Bool("hasTransform", false);
+    // Only ever a path to load (a missing one is handled), never an index.
+    a->basicHeroId = s.Int("basicHeroId", -1, {-1, 1e6});
+    a->skill2Type = static_cast<Skill2Type>(s.Int("skill2Type", 0, {0, 2}));
+    a->flashTime = s.Float("flashTime", 0.25f, Range::kTime);
+    a->flashStep = s.Float("flashStep", 12.5f, Range::kSpeed);
 
-    const Json* lk = r.Child(j, "look");
-    ae::Color aura = r.Colour(lk ? *lk : kEmpty, "aura", ae::Color::RGB(255, 210, 60));
+    ae::Color aura = r.Object("look").Colour("aura", ae::Color::RGB(255, 210, 60));
     std::string base = "Hero_" + std::to_string(a->heroId);
-    a->skill1Pbs = SkillTemplate(r, j, "skill1Pbs", "Skill1V3", base, aura);
-    a->skill2Pbs = SkillTemplate(r, j, "skill2Pbs", "SkillV3", base, aura);
-    a->skill3Pbs = SkillTemplate(r, j, "skill3Pbs", "SkillV3", base, aura);
+    a->skill1Pbs = SkillTemplate(r, "skill1Pbs", "Skill1V3", base, aura);
+    a->skill2Pbs = SkillTemplate(r, "skill2Pbs", "SkillV3", base, aura);
+    a->skill3Pbs = SkillTemplate(r, "skill3Pbs", "SkillV3", base, aura);
     bool wanted = true;
-    auto hitAttack = EffectSettings(r, j, {"effHitAttack", "HitSparks", false}, aura, wanted);
+    auto hitAttack = EffectSettings(r, {"effHitAttack", "HitSparks", false}, aura, wanted);
     if (wanted) a->effHitAttack = EffectTemplate(base + ".effHitAttack", hitAttack);
-    auto hit1 = EffectSettings(r, j, {"effHitSkill1", "HitSparks", false}, aura, wanted);
+    auto hit1 = EffectSettings(r, {"effHitSkill1", "HitSparks", false}, aura, wanted);
     if (wanted) a->effHitSkill1 = EffectTemplate(base + ".effHitSkill1", hit1);
-    auto hit2 = EffectSettings(r, j, {"effHitSkill2", "Explosion", false}, aura, wanted);
+    auto hit2 = EffectSettings(r, {"effHitSkill2", "Explosion", false}, aura, wanted);
     if (wanted) a->effHitSkill2 = EffectTemplate(base + ".effHitSkill2", hit2);
-    auto hit3 = EffectSettings(r, j, {"effHitSkill3", "Explosion", false}, aura, wanted);
+    auto hit3 = EffectSettings(r, {"effHitSkill3", "Explosion", false}, aura, wanted);
     if (wanted) a->effHitSkill3 = EffectTemplate(base + ".effHitSkill3", hit3);
-    const Json& extras = SubObject(r, j, "extras");
-    const Json& templates = SubObject(r, extras, "templates");
-    for (auto& [name, look] : templates.items()) {
-        ae::ParticleSettings ps = ParseParticles(r, look.is_object() ? look : kEmpty, "Explosion", aura);
-        if (!(look.is_object() && look.contains("loop"))) ps.loop = false;
+    AssetReader templates = r.Object("extras").Object("templates");
+    for (const std::string& name : templates.Names(kMaxExtras)) {
+        AssetReader look = templates.Object(name);
+        ae::ParticleSettings ps = ParseParticles(look, "Explosion", aura);
+        if (!look.Has("loop")) ps.loop = false;
         a->extraTemplates[name] = EffectTemplate(base + "." + name, ps);
     }
     return a;
 }
 
 CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) const {
-    const Json& j = json_;
-    Reader r{source};
-    static const Json kEmpty = Json::object();
-    auto sub = [&](const char* key) -> const Json& {
-        const Json* c = r.Child(j, key);
-        return c && c->is_object() ? *c : kEmpty;
-    };
-    const Json& look = sub("look");
-    const Json& names = sub("animations");
-    const Json& times = sub("times");
-    const Json& anchors = sub("anchors");
-    ae::Color aura = r.Colour(look, "aura", ae::Color::RGB(255, 210, 60));
+    AssetReader r(json_, source);
+    AssetReader look = r.Object("look");
+    AssetReader names = r.Object("animations");
+    AssetReader times = r.Object("times");
+    AssetReader anchors = r.Object("anchors");
+    ae::Color aura = look.Colour("aura", ae::Color::RGB(255, 210, 60));
 
     std::string bodyName = bodyClass;
     if (!ClassRegistry::HasBody(bodyName)) {
@@ -393,18 +288,18 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
     // The rig stands on its feet at its origin; the body's placement is its middle.
-    float scale = r.Float(look, "scale", 1.6f);
-    ae::Vec2 offset = r.Vec(look, "offset", {0, -2.f});
-    ae::Vec2 box = r.Vec(look, "collider", {1.6f, 4.0f});
+    float scale = look.Float("scale", 1.6f, Range::kScale);
+    ae::Vec2 offset = look.Vec("offset", {0, -2.f}, Range::kOffset);
+    ae::Vec2 box = look.Vec("collider", {1.6f, 4.0f}, {0.05, Range::kSize.max});
     root->AddComponentInit<ae::BoxCollider2D>([&](ae::BoxCollider2D& c) {
         c.isTrigger = true;
         c.size = box;
     });
     auto* sounds = root->AddComponentInit<HeroSoundCtrl>([&](HeroSoundCtrl& h) {
-        h.skill2Sounds = Sounds(r, j, "skill2Sounds");
-        h.hitSkill2Sounds = Sounds(r, j, "hitSkill2Sounds");
-        h.skill3Sounds = Sounds(r, j, "skill3Sounds");
-        h.hitSkill3Sounds = Sounds(r, j, "hitSkill3Sounds");
+        h.skill2Sounds = Sounds(r, "skill2Sounds");
+        h.hitSkill2Sounds = Sounds(r, "hitSkill2Sounds");
+        h.skill3Sounds = Sounds(r, "skill3Sounds");
+        h.hitSkill3Sounds = Sounds(r, "hitSkill3Sounds");
     });
 
     ae::GameObject* signObj = ae::GameObject::Create("Sign", root);
@@ -416,17 +311,17 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     skel->transform()->localPosition = offset;
     skel->transform()->localScale = {scale, scale};
     auto* skeleton = skel->AddComponentInit<ae::SkeletonAnimation>([&](ae::SkeletonAnimation& s) {
-        s.skeletonDataName = r.Text(look, "skeleton", "skeletons/fighter");
-        s.initialSkinName = r.Text(look, "skin", "");
-        if (const Json* p = r.Child(look, "palette"); p && p->is_object()) s.palette = *p;
-        s.animationName = r.Text(names, "idle", "idle");
+        s.skeletonDataName = look.Text("skeleton", "skeletons/fighter");
+        s.initialSkinName = look.Text("skin", "");
+        if (look.Has("palette")) s.palette = look.Object("palette").json();
+        s.animationName = names.Text("idle", "idle");
         s.loop = true;
     });
-    if (r.Bool(look, "afterImage", true)) skel->AddComponent<ae::AfterImage>();
+    if (look.Bool("afterImage", true)) skel->AddComponent<ae::AfterImage>();
 
     auto anchor = [&](const char* key, ae::Vec2 def) {
         ae::GameObject* a = ae::GameObject::Create(key, skel);
-        a->transform()->localPosition = r.Vec(anchors, key, def);
+        a->transform()->localPosition = anchors.Vec(key, def, Range::kOffset);
         return a;
     };
     // In the rig's space: chest height, in front.
@@ -437,23 +332,24 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     middle = {middle.x / scale, middle.y / scale};  // the body's middle in the rig's space
 
     // The fighter's own effects, children of the skeleton object.
-    auto effect = [&](const EffectDefault& d) -> ae::ParticleSystem* {
+    auto effect = [&](const EffectDefault& d, ae::Vec2 at) -> ae::ParticleSystem* {
         bool wanted = true;
-        ae::ParticleSettings s = EffectSettings(r, j, d, aura, wanted);
+        ae::ParticleSettings s = EffectSettings(r, d, aura, wanted);
         if (!wanted) return nullptr;
         ae::GameObject* e = ae::GameObject::Create(d.key, skel);
-        e->transform()->localPosition = middle;
+        e->transform()->localPosition = at;
         return e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
             p.settings = s;
             p.settings.playOnEnable = false;
         });
     };
-    ae::ParticleSystem* buffKi = effect({"effBuffKi", "AuraFlames", true});
-    ae::ParticleSystem* skill2Eff = effect({"effSkill2", "ChargeGlow", false});
-    ae::ParticleSystem* skill3Eff = effect({"effSkill3", "ChargeGlow", false});
-    ae::ParticleSystem* transformed = effect({"transformedEff", "AuraFlames", true});
-    ae::ParticleSystem* landing = effect({"dustLandingEff", "Dust", false});
-    ae::ParticleSystem* dustMove = effect({"dustMoveEff", "Dust", true});
+    ae::ParticleSystem* buffKi = effect({"effBuffKi", "AuraFlames", true}, middle);
+    ae::ParticleSystem* skill2Eff = effect({"effSkill2", "ChargeGlow", false}, middle);
+    ae::ParticleSystem* skill3Eff = effect({"effSkill3", "ChargeGlow", false}, middle);
+    ae::ParticleSystem* transformed = effect({"transformedEff", "AuraFlames", true}, middle);
+    // Dust rises from the ground: at the feet, the rig's origin.
+    ae::ParticleSystem* landing = effect({"dustLandingEff", "Dust", false}, {0, 0});
+    ae::ParticleSystem* dustMove = effect({"dustMoveEff", "Dust", true}, {0, 0});
     if (dustMove) {
         dustMove->settings.playOnEnable = true;
         dustMove->gameObject()->SetActive(false);
@@ -461,7 +357,7 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     ae::GameObject* flash = nullptr;
     {
         bool wanted = true;
-        ae::ParticleSettings s = EffectSettings(r, j, {"effFlash", "HitSparks", false}, aura, wanted);
+        ae::ParticleSettings s = EffectSettings(r, {"effFlash", "HitSparks", false}, aura, wanted);
         if (wanted) {
             flash = ae::GameObject::Create("effFlash", skel);
             flash->transform()->localPosition = middle;
@@ -477,47 +373,45 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     // What the hero classes read by name.
     HeroExtras extras;
     extras.templates = extraTemplates;
-    const Json& extraJson = SubObject(r, j, "extras");
-    for (auto& [name, look] : SubObject(r, extraJson, "effects").items()) {
-        const Json& l = look.is_object() ? look : kEmpty;
-        ae::ParticleSettings s = ParseParticles(r, l, "ChargeGlow", aura);
-        if (!l.contains("loop")) s.loop = false;
+    AssetReader extraJson = r.Object("extras");
+    AssetReader extraEffects = extraJson.Object("effects");
+    for (const std::string& name : extraEffects.Names(kMaxExtras)) {
+        AssetReader l = extraEffects.Object(name);
+        ae::ParticleSettings s = ParseParticles(l, "ChargeGlow", aura);
+        if (!l.Has("loop")) s.loop = false;
         ae::GameObject* e = ae::GameObject::Create(name, skel);
-        e->transform()->localPosition = r.Vec(l, "at", middle);
+        e->transform()->localPosition = l.Vec("at", middle, Range::kOffset);
         extras.effects[name] = e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
             p.settings = s;
             p.settings.playOnEnable = false;
         });
     }
-    const Json& extraAnchors = SubObject(r, extraJson, "anchors");
-    for (auto& item : extraAnchors.items()) {
-        ae::GameObject* a = ae::GameObject::Create(item.key(), skel);
-        a->transform()->localPosition = r.Vec(extraAnchors, item.key().c_str(), {0.8f, 1.45f});
-        extras.anchors[item.key()] = a;
+    AssetReader extraAnchors = extraJson.Object("anchors");
+    for (const std::string& name : extraAnchors.Names(kMaxExtras)) {
+        ae::GameObject* a = ae::GameObject::Create(name, skel);
+        a->transform()->localPosition = extraAnchors.Vec(name, {0.8f, 1.45f}, Range::kOffset);
+        extras.anchors[name] = a;
     }
-    if (const Json* live = r.Child(extraJson, "live")) {
-        if (!live->is_array()) ae::Log::Warn(ae::Str(source, ": 'extras.live' is not a list"));
-        for (const Json& v : live->is_array() ? *live : Json::array()) {
-            std::string name = v.is_string() ? v.get<std::string>() : "";
-            const CoreControllerV3::Template* templ = name == "effHitSkill2" ? &effHitSkill2 : name == "effHitSkill3" ? &effHitSkill3 : nullptr;
-            if (!templ) {
-                ae::Log::Warn(ae::Str(source, ": extras.live names ", v.dump(), ", not effHitSkill2 or effHitSkill3"));
-                continue;
-            }
-            if (!*templ) continue;  // the asset turned the effect off
-            // Made like the pool's copies, but kept on the fighter; its particles stay where emitted.
-            ae::GameObject* e = ae::GameObject::Create(name, root);
-            (**templ)(*e);
-            e->name = name;
-            if (auto* ps = e->GetComponent<ae::ParticleSystem>()) {
-                ps->settings.worldSpace = true;
-                extras.effects[name] = ps;
-            }
+    for (const std::string& name : extraJson.Texts("live", 2)) {
+        const CoreControllerV3::Template* templ =
+            name == "effHitSkill2" ? &effHitSkill2 : name == "effHitSkill3" ? &effHitSkill3 : nullptr;
+        if (!templ) {
+            extraJson.Warn("live", ae::Str("names '", name, "', not effHitSkill2 or effHitSkill3"));
+            continue;
+        }
+        if (!*templ) continue;  // the asset turned the effect off
+        // Made like the pool's copies, but kept on the fighter; its particles stay where emitted.
+        ae::GameObject* e = ae::GameObject::Create(name, root);
+        (**templ)(*e);
+        e->name = name;
+        if (auto* ps = e->GetComponent<ae::ParticleSystem>()) {
+            ps->settings.worldSpace = true;
+            extras.effects[name] = ps;
         }
     }
 
     AnimControllerV3* anim = ClassRegistry::AddAnim(animName, *skel, [&](AnimControllerV3& a) {
-        auto name = [&](const char* key) { return r.Text(names, key, key); };
+        auto name = [&](const char* key) { return names.Text(key, key); };
         a.skeletonAnimation = skeleton;
         a.attack1 = name("attack1");
         a.attack2 = name("attack2");
@@ -546,12 +440,12 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
         a.skill3Launch = name("skill3Launch");
         a.skill3Buff = name("skill3Buff");
         a.win = name("win");
-        a.skill2BeginTime = r.Float(times, "skill2BeginTime", 0.3f);
-        a.skill2BuffTime = r.Float(times, "skill2BuffTime", 1.2f);
-        a.skill2LaunchTime = r.Float(times, "skill2LaunchTime", 0.8f);
-        a.skill3BeginTime = r.Float(times, "skill3BeginTime", 0.3f);
-        a.skill3BuffTime = r.Float(times, "skill3BuffTime", 1.5f);
-        a.skill3LaunchTime = r.Float(times, "skill3LaunchTime", 1.0f);
+        a.skill2BeginTime = times.Float("skill2BeginTime", 0.3f, Range::kTime);
+        a.skill2BuffTime = times.Float("skill2BuffTime", 1.2f, Range::kTime);
+        a.skill2LaunchTime = times.Float("skill2LaunchTime", 0.8f, Range::kTime);
+        a.skill3BeginTime = times.Float("skill3BeginTime", 0.3f, Range::kTime);
+        a.skill3BuffTime = times.Float("skill3BuffTime", 1.5f, Range::kTime);
+        a.skill3LaunchTime = times.Float("skill3LaunchTime", 1.0f, Range::kTime);
         a.transformedEff = transformed;
         a.effBuffKi = buffKi;
         a.effFlash = flash;

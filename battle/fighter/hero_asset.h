@@ -3,7 +3,8 @@
 // stats, the class names of its body, animation controller and skill objects, the animation names
 // and timings, anchors, effects, sound bank, skill templates and the look on the shared rig.
 //
-// Format (every key optional; defaults in brackets):
+// Format (every key optional; defaults in brackets; a value of the wrong type or outside its range
+// is logged with the file and key and takes its default, see AssetReader):
 //   heroId, heroName, heroLvl
 //   body ["CoreControllerV3"], anim ["AnimControllerV3"]
 //   stats: power, maxHp, maxKi [200], crit, speed [1.5], hasTransform, basicHeroId [-1],

@@ -444,10 +444,11 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 localPos, Vec2
 
 }  // namespace
 
-// The floor lies under the ground, so that a fighter moving down is stopped by it only once it
-// stands at kStandY, well within reach of the ground: it lands.
-constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay + 0.05f;
-static_assert(BattleArena::kStandY + 0.05f < CoreControllerV3::kGroundRay);
+// The colliders' tops, placed for the fighters' downward rays: a fighter coming down senses the
+// ground (and lands, and stops) as it reaches kStandY, where the drawn ground meets its feet; the
+// floor, deeper, is within reach only just below that.
+constexpr float kGroundTop = BattleArena::kStandY - CoreControllerV3::kGroundRay + 0.05f;
+constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay - 0.05f;
 
 std::vector<Prefab> BattleArenaTemplates() {
     std::vector<Prefab> out;
@@ -458,8 +459,7 @@ std::vector<Prefab> BattleArenaTemplates() {
                 b.theme = theme;
                 b.sortingOrder = -1000;
             });
-            // The ground's top at y = 0: the fighters' ground ray finds it, their border rays the floor.
-            Box(&root, "Ground", {0, -5.f}, {300.f, 10.f}, Layers::kGround);
+            Box(&root, "Ground", {0, kGroundTop - 5.f}, {300.f, 10.f}, Layers::kGround);
             Box(&root, "Floor", {0, kFloorTop - 5.f}, {300.f, 10.f}, Layers::kBorder);
             Box(&root, "Ceiling", {0, BattleArena::kCeilingY + 5.f}, {300.f, 10.f}, Layers::kBorder);
         });

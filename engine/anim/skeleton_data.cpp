@@ -9,36 +9,7 @@
 
 namespace ae {
 
-// ---- colours
-
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
-std::optional<Color> ParseColor(const std::string& s) {
-    if (s.size() < 2 || s[0] != '#') return std::nullopt;
-    std::string h = s.substr(1);
-    for (char c : h)
-        if (HexDigit(c) < 0) return std::nullopt;
-    auto byte = [&](std::size_t i) { return HexDigit(h[i]) * 16 + HexDigit(h[i + 1]); };
-    if (h.size() == 3)
-        return Color::RGB(HexDigit(h[0]) * 17, HexDigit(h[1]) * 17, HexDigit(h[2]) * 17);
-    if (h.size() == 6) return Color::RGB(byte(0), byte(2), byte(4));
-    if (h.size() == 8) return Color::RGB(byte(0), byte(2), byte(4), byte(6));
-    return std::nullopt;
-}
-
-std::string ColorToHex(Color c) {
-    auto b = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255.f)); };
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", b(c.r), b(c.g), b(c.b), b(c.a));
-    return buf;
-}
+namespace Range = AssetRanges;
 
 // ---- curves and sampling
 
@@ -219,13 +190,9 @@ struct SkeletonParser {
     }
     void Warn(const std::string& what) { warnings.push_back(what); }
 
-    bool Num(const Json& j, const char* key, float& out, const std::string& where) {
-        auto it = j.find(key);
-        if (it == j.end() || it->is_null()) return true;
-        if (!it->is_number()) return Fail(Str(where, ": '", key, "' is not a number"));
-        double v = it->get<double>();
-        if (!std::isfinite(v) || std::fabs(v) > 1e7) return Fail(Str(where, ": '", key, "' is out of range"));
-        out = static_cast<float>(v);
+    // A number out of its range or of the wrong type is logged and leaves out as it was.
+    bool Num(const Json& j, const char* key, float& out, const std::string& where, AssetRange range) {
+        out = AssetReader(j, source, where).Float(key, out, range);
         return true;
     }
     bool Text(const Json& j, const char* key, std::string& out, const std::string& where) {
@@ -236,10 +203,7 @@ struct SkeletonParser {
         return true;
     }
     bool Bool(const Json& j, const char* key, bool& out, const std::string& where) {
-        auto it = j.find(key);
-        if (it == j.end() || it->is_null()) return true;
-        if (!it->is_boolean()) return Fail(Str(where, ": '", key, "' is not true or false"));
-        out = it->get<bool>();
+        out = AssetReader(j, source, where).Bool(key, out);
         return true;
     }
     bool ColorLiteral(const Json& j, const char* key, Color& out, const std::string& where) {
@@ -278,9 +242,7 @@ struct SkeletonParser {
     }
     bool Time(const Json& j, float& t, const std::string& where) {
         t = 0;
-        if (!Num(j, "time", t, where)) return false;
-        if (t < 0) return Fail(Str(where, ": negative time"));
-        return true;
+        return Num(j, "time", t, where, Range::kTime);
     }
 
     bool Palette(const Json& j, std::map<std::string, Color>& out, const std::string& where) {
@@ -306,21 +268,21 @@ struct SkeletonParser {
         else if (type == "text") s.kind = ShapeKind::Text;
         else return Fail(Str(where, ": unknown shape type '", type, "'"));
         float sx = 1, sy = 1, wdt = 0, hgt = 0;
-        bool ok = Num(j, "x", s.offset.x, where) && Num(j, "y", s.offset.y, where) &&
-                  Num(j, "rotation", s.rotation, where) && Num(j, "radius", s.radius, where) &&
-                  Num(j, "length", s.length, where) && Num(j, "width", wdt, where) &&
-                  Num(j, "height", hgt, where) && Num(j, "corner", s.corner, where) &&
-                  Num(j, "scaleX", sx, where) && Num(j, "scaleY", sy, where) &&
-                  Num(j, "outlineWidth", s.outlineWidth, where) && Num(j, "size", s.textSize, where) &&
+        bool ok = Num(j, "x", s.offset.x, where, Range::kOffset) && Num(j, "y", s.offset.y, where, Range::kOffset) &&
+                  Num(j, "rotation", s.rotation, where, Range::kAngle) &&
+                  Num(j, "radius", s.radius, where, Range::kSize) && Num(j, "length", s.length, where, Range::kSize) &&
+                  Num(j, "width", wdt, where, Range::kSize) && Num(j, "height", hgt, where, Range::kSize) &&
+                  Num(j, "corner", s.corner, where, Range::kSize) &&
+                  Num(j, "scaleX", sx, where, Range::kSignedScale) && Num(j, "scaleY", sy, where, Range::kSignedScale) &&
+                  Num(j, "outlineWidth", s.outlineWidth, where, Range::kSize) &&
+                  Num(j, "size", s.textSize, where, Range::kSize) &&
                   Text(j, "text", s.text, where) && Bool(j, "bold", s.bold, where) &&
                   ColorOrKey(j, "fill", s.fill, where) && ColorOrKey(j, "outline", s.outline, where);
         if (!ok) return false;
         s.radius2 = s.radius;
-        if (!Num(j, "radius2", s.radius2, where)) return false;
+        if (!Num(j, "radius2", s.radius2, where, Range::kSize)) return false;
         s.size = {wdt, hgt};
         s.scale = {sx, sy};
-        if (s.radius < 0 || s.radius2 < 0 || s.length < 0 || wdt < 0 || hgt < 0 || s.outlineWidth < 0)
-            return Fail(Str(where, ": negative size"));
         if (s.kind == ShapeKind::Polygon) {
             auto it = j.find("points");
             if (it == j.end() || !it->is_array()) return Fail(Str(where, ": polygon without points"));
@@ -341,6 +303,10 @@ struct SkeletonParser {
                 }
             }
             if (s.points.size() < 3) return Fail(Str(where, ": polygon with fewer than 3 points"));
+            for (Vec2 p : s.points)
+                if (!(std::fabs(p.x) <= Range::kOffset.max && std::fabs(p.y) <= Range::kOffset.max))
+                    return Fail(Str(where, ": a polygon coordinate is outside [", Range::kOffset.min, ", ",
+                                    Range::kOffset.max, "]"));
         }
         Tessellate(s);
         return true;
@@ -367,7 +333,7 @@ struct SkeletonParser {
         if (!j.is_array()) return Fail(Str(where, ": keys are not an array"));
         for (std::size_t i = 0; i < j.size(); ++i) {
             const Json& k = j[i];
-            std::string w = Str(where, " key ", i);
+            std::string w = Str(where, "[", i, "]");
             if (!k.is_object()) return Fail(Str(w, ": not an object"));
             K key{};
             if (!Time(k, key.time, w) || !readValue(k, key, w)) return false;
@@ -378,7 +344,7 @@ struct SkeletonParser {
     }
 
     bool Animation(const SkeletonData& d, const std::string& name, const Json& j, AnimationData& a) {
-        std::string where = Str("animation '", name, "'");
+        std::string where = Str("animations.", name);
         if (!j.is_object()) return Fail(Str(where, ": not an object"));
         a.name = name;
         a.boneChannels.assign(d.bones.size(), 0);
@@ -389,7 +355,7 @@ struct SkeletonParser {
             if (!it->is_object()) return Fail(Str(where, ": 'bones' is not an object"));
             for (auto& [boneName, tl] : it->items()) {
                 int b = d.FindBone(boneName);
-                std::string w = Str(where, " bone '", boneName, "'");
+                std::string w = Str(where, ".bones.", boneName);
                 if (b < 0) {
                     Warn(Str(w, ": no such bone, skipped"));
                     continue;
@@ -399,20 +365,22 @@ struct SkeletonParser {
                 t.bone = b;
                 auto readFloat = [&](const Json& k, FloatKey& key, const std::string& kw) {
                     key.value = 0;
-                    return Num(k, "value", key.value, kw) && Curve(k, key.curve, kw);
+                    return Num(k, "value", key.value, kw, Range::kAngle) && Curve(k, key.curve, kw);
                 };
                 auto readVec = [&](float def) {
                     return [&, def](const Json& k, Vec2Key& key, const std::string& kw) {
                         key.value = {def, def};
-                        return Num(k, "x", key.value.x, kw) && Num(k, "y", key.value.y, kw) && Curve(k, key.curve, kw);
+                        AssetRange range = def == 0.f ? Range::kOffset : Range::kSignedScale;
+                        return Num(k, "x", key.value.x, kw, range) && Num(k, "y", key.value.y, kw, range) &&
+                               Curve(k, key.curve, kw);
                     };
                 };
-                if (auto r = tl.find("rotate"); r != tl.end() && !Keys(*r, t.rotate, Str(w, " rotate"), readFloat))
+                if (auto r = tl.find("rotate"); r != tl.end() && !Keys(*r, t.rotate, Str(w, ".rotate"), readFloat))
                     return false;
                 if (auto r = tl.find("translate");
-                    r != tl.end() && !Keys(*r, t.translate, Str(w, " translate"), readVec(0.f)))
+                    r != tl.end() && !Keys(*r, t.translate, Str(w, ".translate"), readVec(0.f)))
                     return false;
-                if (auto r = tl.find("scale"); r != tl.end() && !Keys(*r, t.scale, Str(w, " scale"), readVec(1.f)))
+                if (auto r = tl.find("scale"); r != tl.end() && !Keys(*r, t.scale, Str(w, ".scale"), readVec(1.f)))
                     return false;
                 if (!t.rotate.empty()) a.boneChannels[b] |= kChanRotate, seen(t.rotate.back().time);
                 if (!t.translate.empty()) a.boneChannels[b] |= kChanTranslate, seen(t.translate.back().time);
@@ -424,7 +392,7 @@ struct SkeletonParser {
             if (!it->is_object()) return Fail(Str(where, ": 'slots' is not an object"));
             for (auto& [slotName, tl] : it->items()) {
                 int s = d.FindSlot(slotName);
-                std::string w = Str(where, " slot '", slotName, "'");
+                std::string w = Str(where, ".slots.", slotName);
                 if (s < 0) {
                     Warn(Str(w, ": no such slot, skipped"));
                     continue;
@@ -440,9 +408,9 @@ struct SkeletonParser {
                     key.value = true;
                     return Bool(k, "value", key.value, kw);
                 };
-                if (auto r = tl.find("color"); r != tl.end() && !Keys(*r, t.color, Str(w, " color"), readColor))
+                if (auto r = tl.find("color"); r != tl.end() && !Keys(*r, t.color, Str(w, ".color"), readColor))
                     return false;
-                if (auto r = tl.find("visible"); r != tl.end() && !Keys(*r, t.visible, Str(w, " visible"), readBool))
+                if (auto r = tl.find("visible"); r != tl.end() && !Keys(*r, t.visible, Str(w, ".visible"), readBool))
                     return false;
                 if (!t.color.empty()) a.slotChannels[s] |= kChanColor, seen(t.color.back().time);
                 if (!t.visible.empty()) a.slotChannels[s] |= kChanVisible, seen(t.visible.back().time);
@@ -453,7 +421,7 @@ struct SkeletonParser {
             if (!it->is_array()) return Fail(Str(where, ": 'events' is not an array"));
             for (std::size_t i = 0; i < it->size(); ++i) {
                 const Json& e = (*it)[i];
-                std::string w = Str(where, " event ", i);
+                std::string w = Str(where, ".events[", i, "]");
                 if (!e.is_object()) return Fail(Str(w, ": not an object"));
                 EventKey ev;
                 if (!Time(e, ev.time, w) || !Text(e, "name", ev.name, w) || !Text(e, "data", ev.data, w)) return false;
@@ -465,42 +433,36 @@ struct SkeletonParser {
                              [](const EventKey& x, const EventKey& y) { return x.time < y.time; });
         }
         a.duration = maxTime;
-        float dur = -1;
-        if (!Num(j, "duration", dur, where)) return false;
-        if (j.contains("duration")) {
-            if (dur < 0) return Fail(Str(where, ": negative duration"));
-            a.duration = dur;
-        }
-        return true;
+        return Num(j, "duration", a.duration, where, Range::kTime);
     }
 
     std::shared_ptr<SkeletonData> Build(const Json& j) {
         auto d = std::make_shared<SkeletonData>();
         d->source = source;
         if (!j.is_object()) return Fail("not a JSON object"), nullptr;
-        if (!Text(j, "name", d->name, "skeleton") || !Num(j, "defaultMix", d->defaultMix, "skeleton"))
+        if (!Text(j, "name", d->name, "skeleton") || !Num(j, "defaultMix", d->defaultMix, "", Range::kTime))
             return nullptr;
-        if (d->defaultMix < 0) d->defaultMix = 0;
 
         auto bones = j.find("bones");
         if (bones == j.end() || !bones->is_array() || bones->empty()) return Fail("no bones"), nullptr;
         for (std::size_t i = 0; i < bones->size(); ++i) {
             const Json& b = (*bones)[i];
-            std::string where = Str("bone ", i);
+            std::string where = Str("bones[", i, "]");
             if (!b.is_object()) return Fail(Str(where, ": not an object")), nullptr;
             BoneData bd;
             std::string parent;
             if (!Text(b, "name", bd.name, where) || !Text(b, "parent", parent, where)) return nullptr;
-            where = Str("bone '", bd.name, "'");
             if (bd.name.empty()) return Fail(Str("bone ", i, ": no name")), nullptr;
             if (d->FindBone(bd.name) >= 0) return Fail(Str(where, ": defined twice")), nullptr;
             if (!parent.empty()) {
                 bd.parent = d->FindBone(parent);
                 if (bd.parent < 0) return Fail(Str(where, ": parent '", parent, "' is not defined before it")), nullptr;
             }
-            if (!Num(b, "x", bd.x, where) || !Num(b, "y", bd.y, where) || !Num(b, "rotation", bd.rotation, where) ||
-                !Num(b, "scaleX", bd.scaleX, where) || !Num(b, "scaleY", bd.scaleY, where) ||
-                !Num(b, "length", bd.length, where))
+            if (!Num(b, "x", bd.x, where, Range::kOffset) || !Num(b, "y", bd.y, where, Range::kOffset) ||
+                !Num(b, "rotation", bd.rotation, where, Range::kAngle) ||
+                !Num(b, "scaleX", bd.scaleX, where, Range::kSignedScale) ||
+                !Num(b, "scaleY", bd.scaleY, where, Range::kSignedScale) ||
+                !Num(b, "length", bd.length, where, Range::kSize))
                 return nullptr;
             d->bones.push_back(bd);
         }
@@ -509,12 +471,11 @@ struct SkeletonParser {
             if (!slots->is_array()) return Fail("'slots' is not an array"), nullptr;
             for (std::size_t i = 0; i < slots->size(); ++i) {
                 const Json& s = (*slots)[i];
-                std::string where = Str("slot ", i);
+                std::string where = Str("slots[", i, "]");
                 if (!s.is_object()) return Fail(Str(where, ": not an object")), nullptr;
                 SlotData sd;
                 std::string bone;
                 if (!Text(s, "name", sd.name, where) || !Text(s, "bone", bone, where)) return nullptr;
-                where = Str("slot '", sd.name, "'");
                 if (sd.name.empty()) return Fail(Str("slot ", i, ": no name")), nullptr;
                 if (d->FindSlot(sd.name) >= 0) return Fail(Str(where, ": defined twice")), nullptr;
                 sd.bone = d->FindBone(bone);
@@ -530,7 +491,7 @@ struct SkeletonParser {
             if (!skins->is_object()) return Fail("'skins' is not an object"), nullptr;
             if (!skins->contains("default")) Warn("no 'default' skin");
             for (auto& [skinName, sj] : skins->items()) {
-                std::string where = Str("skin '", skinName, "'");
+                std::string where = Str("skins.", skinName);
                 if (!sj.is_object()) return Fail(Str(where, ": not an object")), nullptr;
                 SkinData* skin = &d->skins[0];
                 if (skinName != "default") {
@@ -547,7 +508,7 @@ struct SkeletonParser {
                             continue;
                         }
                         std::vector<ShapeData> shapes;
-                        if (!Shapes(shapeJson, shapes, Str(where, " slot '", slotName, "'"))) return nullptr;
+                        if (!Shapes(shapeJson, shapes, Str(where, ".shapes.", slotName))) return nullptr;
                         skin->shapes[slot] = std::move(shapes);
                     }
                 }

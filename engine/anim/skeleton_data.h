@@ -31,14 +31,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/asset_reader.h"
 #include "engine/core/assets.h"
 #include "engine/core/math.h"
 
 namespace ae {
-
-// "#rgb", "#rrggbb" or "#rrggbbaa"; nullopt when malformed.
-std::optional<Color> ParseColor(const std::string& text);
-std::string ColorToHex(Color c);
 
 enum class ShapeKind { Circle, Capsule, Polygon, Box, Text };
 

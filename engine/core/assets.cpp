@@ -89,12 +89,13 @@ std::shared_ptr<const Json> Assets::LoadJson(const std::string& path) {
         Log::Error(Str("Asset missing: ", FullPath(p)));
         return nullptr;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error(Str("Asset is not valid JSON: ", FullPath(p)));
+    std::string why;
+    auto j = ParseJson(*text, &why);
+    if (!j) {
+        Log::Error(Str("Asset ", why, ": ", FullPath(p)));
         return nullptr;
     }
-    auto sp = std::make_shared<const Json>(std::move(j));
+    auto sp = std::make_shared<const Json>(std::move(*j));
     cache[p] = sp;
     return sp;
 }

@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json_text.h"
 
 namespace ae {
-
-using Json = nlohmann::json;
 
 class Assets {
 public:
@@ -23,7 +21,8 @@ public:
     // Full path of an asset; ".json" is added to a path without an extension by LoadJson.
     static std::string FullPath(const std::string& path);
     static bool Exists(const std::string& path);
-    // The parsed file, or nullptr with a log line naming the path when missing or malformed.
+    // The parsed file, or nullptr with a log line naming the path when missing, malformed or
+    // nested too deeply (ParseJson).
     // Results are cached by path.
     static std::shared_ptr<const Json> LoadJson(const std::string& path);
     static std::optional<std::string> ReadText(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
 
@@ -55,12 +56,12 @@ std::vector<LocalNotification> Load() {
     std::vector<LocalNotification> out;
     auto& store = Prefs::Get();
     if (!store.HasKey(kKey)) return out;
-    auto j = nlohmann::json::parse(store.GetString(kKey), nullptr, false);
-    if (!j.is_array()) {
+    auto j = ParseJson(store.GetString(kKey));
+    if (!j || !j->is_array()) {
         Log::Warn(Str("The stored notification schedule (key ", kKey, ") is unreadable; starting empty"));
         return out;
     }
-    for (auto& e : j) {
+    for (auto& e : *j) {
         if (auto n = FromJson(e))
             out.push_back(*n);
         else

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/device/device_tasks.h"
 #include "engine/store/pref_store.h"
@@ -46,9 +47,9 @@ const nlohmann::json& Values() {
         s.loadedFrom = store;
         s.values = nlohmann::json::object();
         if (store->HasKey(kStoreKey)) {
-            auto j = nlohmann::json::parse(store->GetString(kStoreKey), nullptr, false);
-            if (j.is_object())
-                s.values = std::move(j);
+            auto j = ParseJson(store->GetString(kStoreKey));
+            if (j && j->is_object())
+                s.values = std::move(*j);
             else
                 Log::Warn(Str("The kept remote settings (key ", kStoreKey, ") are unreadable; using defaults"));
         }
@@ -90,13 +91,18 @@ FetchResult ReadFile(const std::string& path) {
         r.message = "could not read " + path;
         return r;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
+    std::string why;
+    auto j = ParseJson(text, &why);
+    if (!j) {
+        r.message = "remote settings file " + why + ": " + path;
+        return r;
+    }
+    if (!j->is_object()) {
         r.message = "remote settings file is not a JSON object: " + path;
         return r;
     }
     r.ok = true;
-    r.values = std::move(j);
+    r.values = std::move(*j);
     r.message = "fetched " + path;
     return r;
 }

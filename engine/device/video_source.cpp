@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/device/device_tasks.h"
 #include "engine/device/video_panel.h"
@@ -73,12 +75,14 @@ AdsConfig AdsConfig::Load(const std::string& network) {
         return {};
     }
     std::ifstream in(path, std::ios::binary);
-    auto j = Json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Warn(Str(path.string(), " is not valid JSON; using the defaults"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    auto j = ParseJson(text, &why);
+    if (!j) {
+        Log::Warn(Str(path.string(), " ", why, "; using the defaults"));
         return {};
     }
-    return FromJson(j, network);
+    return FromJson(*j, network);
 }
 
 // ---- local

@@ -63,7 +63,11 @@ void ParticleSystem::SetPosition(Vec2 world) {
 
 void ParticleSystem::Emit(int n, Vec2 origin, float baseAngle) {
     const ParticleSettings& s = settings;
-    for (int i = 0; i < n && static_cast<int>(particles_.size()) < s.maxParticles; ++i) {
+    const int live = static_cast<int>(particles_.size());
+    n = std::min(n, std::min(s.maxParticles, kMaxParticles) - live);
+    if (n <= 0) return;
+    if (auto* pw = World::Current().FindModule<ParticleWorld>()) n = std::min(n, pw->room());
+    for (int i = 0; i < n; ++i) {
         // A fixed number of draws per particle keeps the sequence stable.
         float angle = (baseAngle + (NextFloat() - 0.5f) * s.spread) * kDeg2Rad;
         float speed = Between(s.speedMin, s.speedMax);
@@ -118,7 +122,7 @@ void ParticleSystem::Simulate(float dt) {
     float left = dt;
     while (left > 0 && emitting_) {
         float step = std::min(left, cycle - cycleTime_);
-        rateCarry_ += settings.rate * step;
+        rateCarry_ = std::min(rateCarry_ + settings.rate * step, static_cast<float>(kMaxParticles));
         int n = static_cast<int>(rateCarry_ + 1e-4f);  // 1e-4: rounding must not lose a particle
         rateCarry_ -= static_cast<float>(n);
         Emit(n, origin, baseAngle);

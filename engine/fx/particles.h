@@ -3,6 +3,7 @@
 // Phase::Animation (after tweens, so an emitter moved by a tween emits where it stands) and drawn
 // as a Drawable. Each system draws from its own generator, seeded from the game's seed, the
 // system's creation order and how often it has played: effects never disturb the game's draws.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct Particle {
 
 class ParticleSystem : public Cloneable<ParticleSystem, Drawable> {
 public:
+    // Live particles one system may hold, whatever its settings ask.
+    static constexpr int kMaxParticles = 2000;
+
     ParticleSettings settings;
 
     ParticleSystem() = default;
@@ -109,6 +113,9 @@ private:
 // Steps every enabled particle system of a world once a frame.
 class ParticleWorld : public WorldModule {
 public:
+    // Live particles of every system together; emission stops at this until some run out.
+    static constexpr int kMaxParticles = 20000;
+
     explicit ParticleWorld(World& w);
     ~ParticleWorld() override;
     static ParticleWorld& Current() { return World::Current().Module<ParticleWorld>(); }
@@ -118,6 +125,8 @@ public:
     std::size_t systemCount() const { return systems_.size(); }
     int particleCount() const;
     void Step(float dt);
+    // How many more particles fit under the cap.
+    int room() const { return std::max(0, kMaxParticles - particleCount()); }
 
 private:
     World& world_;

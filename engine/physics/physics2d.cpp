@@ -25,6 +25,16 @@ b2BodyType ToB2(RigidbodyType2D t) {
 }
 
 constexpr float kMaxRayLength = 1e5f;
+// Nothing that reaches Box2D may be NaN, infinite or absurdly large: places, angles and
+// velocities are brought inside these first.
+constexpr float kMaxCoordinate = 1e5f;
+constexpr float kMaxSpeed = 1e4f;
+
+float Safe(float v, float limit) { return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.f; }
+b2Vec2 SafePoint(Vec2 p) { return {Safe(p.x, kMaxCoordinate), Safe(p.y, kMaxCoordinate)}; }
+b2Vec2 SafeVelocity(Vec2 v) { return {Safe(v.x, kMaxSpeed), Safe(v.y, kMaxSpeed)}; }
+float SafeAngle(float degrees) { return std::isfinite(degrees) ? std::remainder(degrees, 360.f) * kDeg2Rad : 0.f; }
+float SafeSpin(float degrees) { return Safe(degrees, 1e5f) * kDeg2Rad; }
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -174,13 +184,13 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     Transform* t = rb->transform();
     b2BodyDef d;
     d.type = ToB2(rb->bodyType);
-    d.position = B(t->position());
-    d.angle = t->rotation() * kDeg2Rad;
-    d.gravityScale = rb->gravityScale;
+    d.position = SafePoint(t->position());
+    d.angle = SafeAngle(t->rotation());
+    d.gravityScale = Safe(rb->gravityScale, 1e3f);
     d.fixedRotation = rb->freezeRotation;
     if (rb->bodyType != RigidbodyType2D::Static) {
-        d.linearVelocity = B(rb->rt_.velocity);
-        d.angularVelocity = rb->rt_.angularVelocity * kDeg2Rad;
+        d.linearVelocity = SafeVelocity(rb->rt_.velocity);
+        d.angularVelocity = SafeSpin(rb->rt_.angularVelocity);
     }
     d.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     rb->rt_.body = impl_->world.CreateBody(&d);
@@ -199,8 +209,8 @@ void PhysicsWorld::CreateFixture(Collider2D* c, Rigidbody2D* rb) {
     } else {
         b2BodyDef d;
         d.type = b2_staticBody;
-        d.position = B(t->position());
-        d.angle = t->rotation() * kDeg2Rad;
+        d.position = SafePoint(t->position());
+        d.angle = SafeAngle(t->rotation());
         body = impl_->world.CreateBody(&d);
         c->rt_.ownBody = body;
         c->rt_.lastPos = t->position();
@@ -253,7 +263,7 @@ void PhysicsWorld::Sync(bool shapes) {
             rb->rt_.builtType = rb->bodyType;
         }
         if (rb->gravityScale != rb->rt_.builtGravity) {
-            b->SetGravityScale(rb->gravityScale);
+            b->SetGravityScale(Safe(rb->gravityScale, 1e3f));
             rb->rt_.builtGravity = rb->gravityScale;
         }
         if (rb->freezeRotation != rb->rt_.builtFreeze) {
@@ -264,7 +274,7 @@ void PhysicsWorld::Sync(bool shapes) {
         Vec2 p = t->position();
         float r = t->rotation();
         if (p != rb->rt_.lastPos || r != rb->rt_.lastRot) {
-            b->SetTransform(B(p), r * kDeg2Rad);
+            b->SetTransform(SafePoint(p), SafeAngle(r));
             rb->rt_.lastPos = p;
             rb->rt_.lastRot = r;
         }
@@ -276,7 +286,7 @@ void PhysicsWorld::Sync(bool shapes) {
             Vec2 p = t->position();
             float r = t->rotation();
             if (p != c->rt_.lastPos || r != c->rt_.lastRot) {
-                c->rt_.ownBody->SetTransform(B(p), r * kDeg2Rad);
+                c->rt_.ownBody->SetTransform(SafePoint(p), SafeAngle(r));
                 c->rt_.lastPos = p;
                 c->rt_.lastRot = r;
             }
@@ -418,7 +428,7 @@ void PhysicsWorld::Deliver() {
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
     RaycastHit2D out;
     Vec2 d = direction.Normalized();
-    if (d == Vec2{} || !(distance >= 0)) {
+    if (d == Vec2{} || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) {
         if (Physics2D::debugDraw) rays_.push_back({origin, origin, false});
         return out;
     }
@@ -449,7 +459,9 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
             return out;
         }
     }
-    if (len > 1e-6f) {
+    // Far from the origin a short ray may round to no length at all, which Box2D refuses.
+    b2Vec2 from = B(origin), to = B(origin + d * len);
+    if (len > 1e-6f && std::isfinite(to.x) && std::isfinite(to.y) && (to - from).LengthSquared() > 0.f) {
         struct Cast : b2RayCastCallback {
             std::function<Collider2D*(b2Fixture*)> accept;
             RaycastHit2D best;
@@ -461,7 +473,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
             }
         } cast;
         cast.accept = accept;
-        impl_->world.RayCast(&cast, B(origin), B(origin + d * len));
+        impl_->world.RayCast(&cast, from, to);
         if (cast.best.hit) {
             out = cast.best;
             out.distance = out.fraction * len;
@@ -513,7 +525,7 @@ Vec2 Rigidbody2D::velocity() const { return rt_.body ? V(rt_.body->GetLinearVelo
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     rt_.velocity = v;
-    if (rt_.body) rt_.body->SetLinearVelocity(B(v));
+    if (rt_.body) rt_.body->SetLinearVelocity(SafeVelocity(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -522,7 +534,7 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float w) {
     rt_.angularVelocity = w;
-    if (rt_.body) rt_.body->SetAngularVelocity(w * kDeg2Rad);
+    if (rt_.body) rt_.body->SetAngularVelocity(SafeSpin(w));
 }
 
 Vec2 Rigidbody2D::position() const { return rt_.body ? V(rt_.body->GetPosition()) : transform()->position(); }
@@ -549,21 +561,23 @@ b2FixtureDef FixtureDef(const Collider2D* c, const b2Shape* shape) {
     return fd;
 }
 constexpr float kMinExtent = 0.005f;
+constexpr float kMaxExtent = 1e4f;
+// A half size or radius Box2D can take: never zero, negative, NaN or infinite.
+float Extent(float v) { return std::isfinite(v) ? std::clamp(std::fabs(v), kMinExtent, kMaxExtent) : kMinExtent; }
+b2Vec2 ShapeOffset(Vec2 o) { return {Safe(o.x, kMaxExtent), Safe(o.y, kMaxExtent)}; }
 }  // namespace
 
 b2Fixture* BoxCollider2D::BuildFixture(b2Body* body, Vec2 scale) const {
     b2PolygonShape s;
-    float hx = std::max(kMinExtent, std::fabs(size.x * scale.x) * 0.5f);
-    float hy = std::max(kMinExtent, std::fabs(size.y * scale.y) * 0.5f);
-    s.SetAsBox(hx, hy, B(offset * scale), 0.f);
+    s.SetAsBox(Extent(size.x * scale.x * 0.5f), Extent(size.y * scale.y * 0.5f), ShapeOffset(offset * scale), 0.f);
     b2FixtureDef fd = FixtureDef(this, &s);
     return body->CreateFixture(&fd);
 }
 
 b2Fixture* CircleCollider2D::BuildFixture(b2Body* body, Vec2 scale) const {
     b2CircleShape s;
-    s.m_radius = std::max(kMinExtent, std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
-    s.m_p = B(offset * scale);
+    s.m_radius = Extent(radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    s.m_p = ShapeOffset(offset * scale);
     b2FixtureDef fd = FixtureDef(this, &s);
     return body->CreateFixture(&fd);
 }

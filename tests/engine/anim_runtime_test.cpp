@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -504,16 +506,15 @@ TEST_F(AnimFiles, BrokenFilesAreLoggedWithTheirPathAndGiveNothing) {
         {"parent.json", with([](Json& j) { j["bones"][1]["parent"] = "ghost"; }), "parent 'ghost'"},
         {"twice.json", with([](Json& j) { j["bones"][1]["name"] = "root"; }), "defined twice"},
         {"slotbone.json", with([](Json& j) { j["slots"][0]["bone"] = "ghost"; }), "no such bone"},
-        {"number.json", with([](Json& j) { j["bones"][1]["x"] = "far"; }), "'x' is not a number"},
         {"colour.json", with([](Json& j) { j["skins"]["default"]["palette"]["main"] = "#zz0000"; }), "not a colour"},
         {"shape.json", with([](Json& j) { j["skins"]["default"]["shapes"]["back"]["type"] = "star"; }), "star"},
         {"poly.json", with([](Json& j) { j["skins"]["blue"]["shapes"]["front"]["points"] = {0, 0, 1}; }), "odd"},
-        {"time.json", with([](Json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = -1; }),
-         "negative time"},
         {"curve.json", with([](Json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][0]["curve"] = "wobbly"; }),
          "unknown curve"},
         {"event.json", with([](Json& j) { j["animations"]["swing"]["events"][0].erase("name"); }), "no name"},
-        {"huge.json", with([](Json& j) { j["bones"][1]["y"] = 1e30; }), "out of range"},
+        {"deep.json", std::string(100, '[') + std::string(100, ']'), "nests deeper than 64 levels"},
+        {"hugepoly.json", with([](Json& j) { j["skins"]["blue"]["shapes"]["front"]["points"][2] = 1e30; }),
+         "polygon coordinate is outside"},
     };
     for (auto& c : cases) {
         Write(c.file, c.text);
@@ -527,6 +528,48 @@ TEST_F(AnimFiles, BrokenFilesAreLoggedWithTheirPathAndGiveNothing) {
     EXPECT_EQ(SkeletonData::Load("skeletons/absent"), nullptr);
     EXPECT_TRUE(log.Has("absent.json"));
     EXPECT_EQ(SkeletonData::Load(""), nullptr);
+}
+
+// A number of the wrong type, NaN, infinite or out of its range is logged with the file and the
+// key's path and keeps its default; the rest of the skeleton loads.
+TEST(AnimData, BadNumbersAreLoggedAndTakeTheirDefaults) {
+    Json good = Json::parse(kRig);
+    struct Case {
+        const char* file;
+        std::function<void(Json&)> edit;
+        const char* key;
+        std::function<bool(const SkeletonData&)> defaulted;
+    } cases[] = {
+        {"text.json", [](Json& j) { j["bones"][1]["x"] = "far"; }, "'bones[1].x' is far, not a number",
+         [](const SkeletonData& d) { return d.bones[1].x == 0; }},
+        {"huge.json", [](Json& j) { j["bones"][1]["y"] = 1e30; }, "'bones[1].y' is 1e+30, outside",
+         [](const SkeletonData& d) { return d.bones[1].y == 0; }},
+        {"inf.json", [](Json& j) { j["bones"][1]["scaleX"] = std::numeric_limits<double>::infinity(); },
+         "'bones[1].scaleX'", [](const SkeletonData& d) { return d.bones[1].scaleX == 1; }},
+        {"negative.json", [](Json& j) { j["skins"]["default"]["shapes"]["front"]["radius"] = -3; },
+         "'skins.default.shapes.front.radius' is -3, outside",
+         [](const SkeletonData& d) { return d.skins[0].shapes.at(1)[0].radius == 0.1f; }},
+        {"time.json", [](Json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = -1; },
+         "'animations.swing.bones.arm.rotate[1].time' is -1",
+         [](const SkeletonData& d) { return d.FindAnimation("swing")->bones[0].rotate[0].time == 0; }},
+        {"duration.json", [](Json& j) { j["animations"]["short"]["duration"] = 1e9; },
+         "'animations.short.duration'", [](const SkeletonData& d) { return d.FindAnimation("short")->duration == 0; }},
+        {"nan.json", [](Json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][0]["value"] = std::nan(""); },
+         "'animations.swing.bones.arm.rotate[0].value' is",
+         [](const SkeletonData& d) { return d.FindAnimation("swing")->bones[0].rotate[0].value == 0; }},
+        {"flag.json", [](Json& j) { j["slots"][1]["visible"] = 3; }, "'slots[1].visible' is 3, not true or false",
+         [](const SkeletonData& d) { return d.slots[1].visible; }},
+    };
+    for (auto& c : cases) {
+        Json j = good;
+        c.edit(j);
+        LogCapture log;
+        auto d = SkeletonData::FromJson(j, c.file);
+        ASSERT_NE(d, nullptr) << c.file;
+        EXPECT_TRUE(c.defaulted(*d)) << c.file;
+        EXPECT_TRUE(log.Has(std::string(c.file) + ": " + c.key)) << c.file << ": "
+                                                                 << (log.lines.empty() ? "" : log.lines.back());
+    }
 }
 
 TEST_F(AnimFiles, UnknownNamesInsideAnimationsAreSkippedWithAWarning) {

@@ -330,3 +330,29 @@ TEST_F(ParticleTest, ACopyOfATemplateKeepsItsSettingsAndDrawsItsOwnSequence) {
     ASSERT_EQ(ps->particleCount(), s.burst);
     EXPECT_NE(ps->particles()[0].vel, tpl->particles()[0].vel);
 }
+
+// Settings that ask for absurd numbers get at most the caps, per system and for the world.
+TEST_F(ParticleTest, CountsAreCappedPerSystemAndPerWorld) {
+    ParticleSettings greedy = Burst(1'000'000'000, 10);
+    greedy.maxParticles = 1'000'000'000;
+    greedy.rate = 1e30f;  // would overflow the count of a step
+    greedy.loop = true;
+    ParticleSystem* one = Make(greedy);
+    Steps(3);
+    EXPECT_EQ(one->particleCount(), ParticleSystem::kMaxParticles);
+
+    std::vector<ParticleSystem*> many;
+    for (int i = 0; i < 20; ++i) many.push_back(Make(greedy));
+    Steps(3);
+    auto& pw = world.Module<ParticleWorld>();
+    EXPECT_EQ(pw.particleCount(), ParticleWorld::kMaxParticles);
+    for (auto* p : many) EXPECT_LE(p->particleCount(), ParticleSystem::kMaxParticles);
+
+    // Room comes back as particles run out or systems stop.
+    for (auto* p : many) p->Stop(true);
+    Steps(1);
+    EXPECT_EQ(pw.particleCount(), ParticleSystem::kMaxParticles);  // only the first is left
+    ParticleSystem* late = Make(Burst(50, 1));
+    Steps(1);
+    EXPECT_EQ(late->particleCount(), 50);
+}

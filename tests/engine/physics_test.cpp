@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,46 @@ TEST_F(PhysicsTest, RaycastHitsClosestColliderOnMaskWithinLength) {
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
         EXPECT_NEAR(hit.point.x, c.origin.x + c.distance, 1e-4f) << c.what;
     }
+}
+
+// Values Box2D refuses with an assertion (a ray of no length, shapes of no size) or that poison its
+// world (NaN or infinite places and velocities) are kept out by the wrapper.
+TEST_F(PhysicsTest, NoBadValueReachesTheSimulation) {
+    const float inf = Physics2D::kInfinity, nan = std::nanf("");
+    struct Case {
+        const char* what;
+        Vec2 position, size, velocity;
+        float rotation;
+    } cases[] = {
+        {"huge place", {1e30f, -1e30f}, {1, 1}, {0, 0}, 0},
+        {"NaN place", {nan, 0}, {1, 1}, {0, 0}, nan},
+        {"infinite place", {inf, -inf}, {1, 1}, {0, 0}, inf},
+        {"zero size", {0, 0}, {0, 0}, {0, 0}, 0},
+        {"negative size", {0, 0}, {-3, -1}, {0, 0}, 0},
+        {"NaN size", {0, 0}, {nan, 1}, {0, 0}, 0},
+        {"infinite size", {0, 0}, {inf, inf}, {0, 0}, 0},
+        {"NaN velocity", {0, 0}, {1, 1}, {nan, nan}, 0},
+        {"infinite velocity", {0, 0}, {1, 1}, {inf, -inf}, 0},
+    };
+    for (auto& c : cases) {
+        auto* go = Box(c.what, c.position, c.size, Layers::kEnemy, true);
+        go->transform()->SetRotation(c.rotation);
+        auto* rb = go->AddComponentInit<Rigidbody2D>([](Rigidbody2D& r) { r.bodyType = RigidbodyType2D::Kinematic; });
+        auto* circle = go->AddComponentInit<CircleCollider2D>([&](CircleCollider2D& k) { k.radius = c.size.x; });
+        Frames(1);
+        rb->SetVelocity(c.velocity);
+        Frames(2);
+        for (Vec2 origin : {c.position, Vec2{1e30f, 0}, Vec2{1e7f, 1e7f}})
+            for (float length : {1e-3f, 1.f, inf, nan}) Physics2D::Raycast(origin, {1, 0}, length);
+        Vec2 v = rb->velocity(), at = go->transform()->position();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << c.what;
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << c.what;  // the simulation's pose, written back
+        EXPECT_NE(circle->gameObject(), nullptr);
+        DestroyImmediate(go);
+    }
+    // A short ray far from the origin rounds to no length: it hits nothing instead of aborting.
+    EXPECT_FALSE(Physics2D::Raycast({1e7f, 0}, {1, 0}, 1e-3f));
+    EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}, 5));
 }
 
 TEST_F(PhysicsTest, RaycastReachJustInsideAndJustOutside) {
