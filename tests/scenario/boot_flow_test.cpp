@@ -3,7 +3,10 @@
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db_quest.h"
 #include "engine/ui/ui.h"
+#include "menu/gm.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +24,7 @@ int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
     return -1;
 }
 
-TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
+TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     // The services read their files from the data folder: an empty one of the test's own.
     char dir[] = "/tmp/boot_flow_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -51,6 +54,26 @@ TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
     EXPECT_NE(gameState->battleInfo->playerId, gameState->battleInfo->enemyId);
     EXPECT_EQ(GPV3::Instance->battleInfo, gameState->battleInfo);  // the very record
     EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);
+
+    // The fight won, its reward taken, and the menu again on the versus view.
+    gp = GPV3::Instance.get();
+    const int coins = gameState->player()->coins;
+    const int versusCount = DbQuest::Instance()->nDailyVersus;
+    gp->EndgameTest(true);  // the developer's win: the fight ends as a won knock-out
+    ASSERT_GE(StepUntil(*world, [&] { return Ended(); }, 60 * 10), 0);
+    const bool won = gameState->battleInfo->result == BattleResult::Win;
+    auto* ui = GPUICtrl::Instance.get();
+    ae::GameObject* panel = won ? ui->panelWin->gameObject() : ui->panelLoss.get();
+    ASSERT_GE(StepUntil(*world, [&] { return panel->activeInHierarchy(); }, 60 * 10), 0);
+    ASSERT_TRUE(ae::ui::Click(panel, won ? "Card/BtnRewards/BtnReceive" : "Card/BtnBack"));
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1 && GM::Instance; }, 60 * 10), 0);
+    world->Step(kFrame);
+    EXPECT_EQ(GM::Instance->currentView(), "ModeVersus");
+    EXPECT_EQ(GM::Instance->gameModeSelected, GameMode::Versus);
+    EXPECT_EQ(gameState->player()->coins, coins + (won ? gameState->GetVersusReward(gameState->aiVersusLvl).coin : 0));
+    EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versusCount + 1);
+    ae::GameObject* back = ae::GameObject::Find("MenuCanvas");
+    EXPECT_EQ(ae::ui::Find<ae::UILabel>(back, "TopBar/Coins/Txt")->text, ae::fmt::Grouped(gameState->player()->coins));
     world.reset();
     ae::Prefs::SetDataDir(savedDir);
     std::filesystem::remove_all(dir);
