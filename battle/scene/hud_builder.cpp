@@ -244,10 +244,7 @@ void BuildPausePanels(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     GameObject* control = DimPanel(pause, "PanelControl", Color::RGB(0, 0, 0, 110));
     ctrl->panelControl = control;
     GameObject* ccard = Card(control, "Card", ui::Center(0, 0, 640, 560), "CONTROLS");
-    const std::vector<std::pair<std::string, std::string>> keys = {
-        {"Move", "Arrow keys or W A S D"}, {"Attack", "Z"},      {"Block", "N"},     {"Charge Ki", "B"},
-        {"Dash", "Space"},                 {"Skill 1", "X"},     {"Skill 2", "C"},   {"Skill 3", "V"},
-        {"Transform", "G"}};
+    const auto& keys = ControlKeys();
     float y = 150;
     for (const auto& [action, key] : keys) {
         ui::Label(ccard, action, ui::Center(-110, y, 240, 34), action, 24, kMuted, ae::TextAlign::Right);

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
             }
         };
         auto shot = [&](const std::string& name) {
+            renderer->CaptureNextFrame();
             world.Module<ae::RenderRegistry>().Render(*renderer);
             std::string path = out + "/" + name + ".png";
             if (renderer->SaveScreenshot(path)) {
