@@ -1,6 +1,7 @@
 #pragma once
-// How a hero is drawn: the colours of the shared fighter figure and its outline. Portraits and
-// the menu's hero views are drawn from it.
+// A hero's catalogue colours and outline. The generator picks the hero's look parts on the rig
+// from them (the outline names the hair it starts from) and writes the parts into the hero's
+// asset; portraits draw those parts, with these colours for their backdrop and as a fallback.
 #include <cstdint>
 
 #include "engine/core/math.h"

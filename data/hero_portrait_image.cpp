@@ -1,8 +1,10 @@
 #include "data/hero_portrait_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "data/hero_bust.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -11,10 +13,33 @@ using ae::Renderer;
 using ae::Vec2;
 
 using kit::FillEllipse;
-using kit::kSkin;
-using kit::kSkinShade;
 using kit::Mul;
 using kit::Shade;
+
+namespace {
+
+// The part of a polygon inside a rectangle (each edge of the rectangle cuts in turn).
+void ClipToRect(std::vector<Vec2>& pts, const Rect& rc, std::vector<Vec2>& scratch) {
+    auto cut = [&](auto inside, auto cross) {
+        scratch.clear();
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia) scratch.push_back(a);
+            if (ia != ib) scratch.push_back(cross(a, b));
+        }
+        pts.swap(scratch);
+    };
+    auto atX = [](Vec2 a, Vec2 b, float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    auto atY = [](Vec2 a, Vec2 b, float y) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    const float x0 = rc.x, x1 = rc.x + rc.w, y0 = rc.y, y1 = rc.y + rc.h;
+    cut([&](Vec2 p) { return p.x >= x0; }, [&](Vec2 a, Vec2 b) { return atX(a, b, x0); });
+    cut([&](Vec2 p) { return p.x <= x1; }, [&](Vec2 a, Vec2 b) { return atX(a, b, x1); });
+    cut([&](Vec2 p) { return p.y >= y0; }, [&](Vec2 a, Vec2 b) { return atY(a, b, y0); });
+    cut([&](Vec2 p) { return p.y <= y1; }, [&](Vec2 a, Vec2 b) { return atY(a, b, y1); });
+}
+
+}  // namespace
 
 void HeroPortraitImage::DrawGraphic(Renderer& r, const ae::UIDrawArgs& args) {
     Color tint = Mul(color, ButtonTint());
@@ -33,11 +58,6 @@ void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Col
     };
     // Points in a unit box (x right, y down), mirrored about the middle when asked.
     auto P = [&](float x, float y) { return Vec2{rc.x + rc.w * (mirrored ? 1 - x : x), rc.y + rc.h * y}; };
-    auto poly = [&](std::initializer_list<Vec2> unit, Color c) {
-        std::vector<Vec2> pts;
-        for (Vec2 u : unit) pts.push_back(P(u.x, u.y));
-        r.FillPolygon(pts, col(c));
-    };
     auto ellipse = [&](float x, float y, float rx, float ry, Color c) {
         FillEllipse(r, P(x, y), rc.w * rx, rc.h * ry, col(c));
     };
@@ -65,72 +85,22 @@ void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Col
         return;
     }
 
-    const Color hair = look.hair, hairDark = Shade(look.hair, 0.72f);
-    // Hair that falls behind the head.
-    if (look.silhouette == HeroSilhouette::Long) {
-        poly({{0.24f, 0.30f}, {0.76f, 0.30f}, {0.80f, 0.86f}, {0.62f, 0.92f}, {0.36f, 0.92f}, {0.18f, 0.86f}}, hairDark);
+    // The hero itself: head and shoulders of its fighter, facing the same way.
+    if (auto bust = HeroBust::Of(portrait.heroId, look)) {
+        const float side = std::min(rc.w, rc.h) / (HeroBust::kTop - HeroBust::kBottom);  // pixels per rig unit
+        const float sx = mirrored ? -side : side, mid = (HeroBust::kLeft + HeroBust::kRight) * 0.5f;
+        const float cx = rc.x + rc.w * 0.5f, top = rc.y + (rc.h - side * (HeroBust::kTop - HeroBust::kBottom)) * 0.5f;
+        thread_local std::vector<Vec2> pts, scratch;
+        for (const ae::DrawList::Item& it : bust->items) {
+            pts.resize(it.count);
+            for (std::uint32_t k = 0; k < it.count; ++k) {
+                Vec2 p = bust->points[it.first + k];
+                pts[k] = {cx + (p.x - mid) * sx, top + (HeroBust::kTop - p.y) * side};
+            }
+            ClipToRect(pts, rc, scratch);  // the shoulders run past the frame
+            if (pts.size() >= 3) r.FillPolygon(pts, col(it.color));
+        }
     }
-    if (look.silhouette == HeroSilhouette::Hooded) {
-        ellipse(0.5f, 0.46f, 0.30f, 0.34f, Shade(look.secondary, 0.85f));
-    }
-
-    // Shoulders and chest: the outfit with its trim.
-    poly({{0.02f, 1.02f}, {0.10f, 0.80f}, {0.30f, 0.70f}, {0.70f, 0.70f}, {0.90f, 0.80f}, {0.98f, 1.02f}}, look.primary);
-    poly({{0.30f, 0.70f}, {0.42f, 0.70f}, {0.50f, 0.88f}, {0.58f, 0.70f}, {0.70f, 0.70f}, {0.56f, 1.02f}, {0.44f, 1.02f}},
-         look.secondary);
-    poly({{0.10f, 0.80f}, {0.30f, 0.70f}, {0.26f, 0.78f}, {0.08f, 0.90f}}, Shade(look.primary, 1.25f));
-    // Neck.
-    poly({{0.42f, 0.58f}, {0.58f, 0.58f}, {0.60f, 0.72f}, {0.50f, 0.80f}, {0.40f, 0.72f}}, kSkinShade);
-    // Head: the face turned a little toward the facing side.
-    ellipse(0.52f, 0.44f, 0.20f, 0.23f, kSkin);
-    poly({{0.40f, 0.52f}, {0.66f, 0.52f}, {0.58f, 0.66f}, {0.50f, 0.68f}, {0.42f, 0.60f}}, kSkin);
-    ellipse(0.33f, 0.46f, 0.04f, 0.06f, kSkinShade);  // ear on the far side
-
-    // Eyes and brows, looking ahead.
-    const Color eye = Color::RGB(24, 20, 30);
-    poly({{0.50f, 0.43f}, {0.58f, 0.42f}, {0.58f, 0.46f}, {0.51f, 0.46f}}, eye);
-    poly({{0.63f, 0.42f}, {0.69f, 0.42f}, {0.68f, 0.46f}, {0.63f, 0.46f}}, eye);
-    poly({{0.48f, 0.38f}, {0.59f, 0.40f}, {0.59f, 0.38f}, {0.49f, 0.35f}}, hairDark);
-    poly({{0.62f, 0.39f}, {0.70f, 0.37f}, {0.70f, 0.35f}, {0.62f, 0.37f}}, hairDark);
-    poly({{0.56f, 0.59f}, {0.64f, 0.58f}, {0.63f, 0.60f}, {0.56f, 0.61f}}, kSkinShade);  // mouth
-
-    // Hair on top, by silhouette.
-    switch (look.silhouette) {
-        case HeroSilhouette::Spiky:
-            poly({{0.28f, 0.42f}, {0.14f, 0.30f}, {0.30f, 0.28f}, {0.20f, 0.10f}, {0.40f, 0.20f}, {0.44f, 0.00f},
-                  {0.56f, 0.18f}, {0.70f, 0.02f}, {0.70f, 0.22f}, {0.88f, 0.14f}, {0.78f, 0.32f}, {0.74f, 0.38f},
-                  {0.60f, 0.30f}, {0.46f, 0.34f}, {0.36f, 0.44f}},
-                 hair);
-            break;
-        case HeroSilhouette::Long:
-            poly({{0.30f, 0.46f}, {0.30f, 0.26f}, {0.44f, 0.18f}, {0.64f, 0.18f}, {0.76f, 0.28f}, {0.74f, 0.36f},
-                  {0.56f, 0.30f}, {0.42f, 0.34f}, {0.36f, 0.52f}},
-                 hair);
-            break;
-        case HeroSilhouette::Cropped:
-            poly({{0.32f, 0.42f}, {0.32f, 0.28f}, {0.42f, 0.21f}, {0.62f, 0.20f}, {0.72f, 0.28f}, {0.72f, 0.34f},
-                  {0.56f, 0.30f}, {0.40f, 0.34f}},
-                 hair);
-            break;
-        case HeroSilhouette::Hooded:
-            poly({{0.28f, 0.50f}, {0.30f, 0.24f}, {0.50f, 0.14f}, {0.70f, 0.20f}, {0.76f, 0.34f}, {0.56f, 0.28f},
-                  {0.40f, 0.32f}, {0.34f, 0.54f}},
-                 look.secondary);
-            break;
-        case HeroSilhouette::Horned:
-            poly({{0.36f, 0.26f}, {0.30f, 0.06f}, {0.42f, 0.22f}}, Color::RGB(236, 228, 210));
-            poly({{0.64f, 0.24f}, {0.76f, 0.04f}, {0.72f, 0.26f}}, Color::RGB(236, 228, 210));
-            poly({{0.32f, 0.40f}, {0.34f, 0.26f}, {0.48f, 0.21f}, {0.66f, 0.22f}, {0.72f, 0.32f}, {0.56f, 0.30f},
-                  {0.40f, 0.36f}},
-                 hair);
-            break;
-        case HeroSilhouette::Crested:
-            poly({{0.36f, 0.34f}, {0.40f, 0.06f}, {0.52f, 0.00f}, {0.66f, 0.08f}, {0.62f, 0.30f}}, hair);
-            poly({{0.32f, 0.40f}, {0.34f, 0.30f}, {0.44f, 0.26f}, {0.40f, 0.38f}}, hairDark);
-            break;
-    }
-    // The aura's rim light along the facing side.
-    ellipse(0.74f, 0.46f, 0.02f, 0.14f, look.aura.WithAlpha(0.5f));
     r.PopClip();
 }
 

@@ -14,6 +14,7 @@ struct Tables {
     std::map<std::string, ClassRegistry::Factory<CoreControllerV3>> bodies;
     std::map<std::string, ClassRegistry::Factory<AnimControllerV3>> anims;
     std::map<std::string, ClassRegistry::Factory<SkillV3>> skills;
+    std::map<std::string, const std::type_info*> types;
 };
 
 Tables& T() {
@@ -24,6 +25,9 @@ Tables& T() {
         b.skills["SkillV3"] = ClassRegistry::Make<SkillV3, SkillV3>();
         b.skills["Skill1V3"] = ClassRegistry::Make<SkillV3, Skill1V3>();
         b.skills["Skill2Type2V3"] = ClassRegistry::Make<SkillV3, Skill2Type2V3>();
+        b.types = {{"CoreControllerV3", &typeid(CoreControllerV3)}, {"AnimControllerV3", &typeid(AnimControllerV3)},
+                   {"SkillV3", &typeid(SkillV3)}, {"Skill1V3", &typeid(Skill1V3)},
+                   {"Skill2Type2V3", &typeid(Skill2Type2V3)}};
         return b;
     }();
     return t;
@@ -41,6 +45,13 @@ Base* Add(const std::map<std::string, ClassRegistry::Factory<Base>>& m, const st
 void ClassRegistry::RegisterBody(const std::string& name, Factory<CoreControllerV3> f) { T().bodies[name] = std::move(f); }
 void ClassRegistry::RegisterAnim(const std::string& name, Factory<AnimControllerV3> f) { T().anims[name] = std::move(f); }
 void ClassRegistry::RegisterSkill(const std::string& name, Factory<SkillV3> f) { T().skills[name] = std::move(f); }
+
+void ClassRegistry::SetType(const std::string& name, const std::type_info& type) { T().types[name] = &type; }
+
+const std::type_info* ClassRegistry::TypeOf(const std::string& name) {
+    auto it = T().types.find(name);
+    return it == T().types.end() ? nullptr : it->second;
+}
 
 bool ClassRegistry::HasBody(const std::string& name) { return T().bodies.count(name) > 0; }
 bool ClassRegistry::HasAnim(const std::string& name) { return T().anims.count(name) > 0; }

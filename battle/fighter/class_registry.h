@@ -4,6 +4,7 @@
 // asset that names them is instantiated.
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 
@@ -22,11 +23,23 @@ public:
     static void RegisterSkill(const std::string& name, Factory<SkillV3> f);
 
     template <class T>
-    static void Body(const std::string& name) { RegisterBody(name, Make<CoreControllerV3, T>()); }
+    static void Body(const std::string& name) {
+        RegisterBody(name, Make<CoreControllerV3, T>());
+        SetType(name, typeid(T));
+    }
     template <class T>
-    static void Anim(const std::string& name) { RegisterAnim(name, Make<AnimControllerV3, T>()); }
+    static void Anim(const std::string& name) {
+        RegisterAnim(name, Make<AnimControllerV3, T>());
+        SetType(name, typeid(T));
+    }
     template <class T>
-    static void Skill(const std::string& name) { RegisterSkill(name, Make<SkillV3, T>()); }
+    static void Skill(const std::string& name) {
+        RegisterSkill(name, Make<SkillV3, T>());
+        SetType(name, typeid(T));
+    }
+    // The class registered under a name by Body, Anim or Skill (or a base class), for checks that
+    // an object is of the class its asset names; nullptr when the name is unknown.
+    static const std::type_info* TypeOf(const std::string& name);
 
     static bool HasBody(const std::string& name);
     static bool HasAnim(const std::string& name);
@@ -38,6 +51,8 @@ public:
     static AnimControllerV3* AddAnim(const std::string& name, ae::GameObject& go,
                                      const std::function<void(AnimControllerV3&)>& init);
     static SkillV3* AddSkill(const std::string& name, ae::GameObject& go, const std::function<void(SkillV3&)>& init);
+
+    static void SetType(const std::string& name, const std::type_info& type);
 
     // The factory of class T seen as Base.
     template <class Base, class T>

@@ -332,23 +332,24 @@ CoreControllerV3* HeroAsset::Instantiate(ae::Vec2 position, float rotation) cons
     middle = {middle.x / scale, middle.y / scale};  // the body's middle in the rig's space
 
     // The fighter's own effects, children of the skeleton object.
-    auto effect = [&](const EffectDefault& d) -> ae::ParticleSystem* {
+    auto effect = [&](const EffectDefault& d, ae::Vec2 at) -> ae::ParticleSystem* {
         bool wanted = true;
         ae::ParticleSettings s = EffectSettings(r, d, aura, wanted);
         if (!wanted) return nullptr;
         ae::GameObject* e = ae::GameObject::Create(d.key, skel);
-        e->transform()->localPosition = middle;
+        e->transform()->localPosition = at;
         return e->AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) {
             p.settings = s;
             p.settings.playOnEnable = false;
         });
     };
-    ae::ParticleSystem* buffKi = effect({"effBuffKi", "AuraFlames", true});
-    ae::ParticleSystem* skill2Eff = effect({"effSkill2", "ChargeGlow", false});
-    ae::ParticleSystem* skill3Eff = effect({"effSkill3", "ChargeGlow", false});
-    ae::ParticleSystem* transformed = effect({"transformedEff", "AuraFlames", true});
-    ae::ParticleSystem* landing = effect({"dustLandingEff", "Dust", false});
-    ae::ParticleSystem* dustMove = effect({"dustMoveEff", "Dust", true});
+    ae::ParticleSystem* buffKi = effect({"effBuffKi", "AuraFlames", true}, middle);
+    ae::ParticleSystem* skill2Eff = effect({"effSkill2", "ChargeGlow", false}, middle);
+    ae::ParticleSystem* skill3Eff = effect({"effSkill3", "ChargeGlow", false}, middle);
+    ae::ParticleSystem* transformed = effect({"transformedEff", "AuraFlames", true}, middle);
+    // Dust rises from the ground: at the feet, the rig's origin.
+    ae::ParticleSystem* landing = effect({"dustLandingEff", "Dust", false}, {0, 0});
+    ae::ParticleSystem* dustMove = effect({"dustMoveEff", "Dust", true}, {0, 0});
     if (dustMove) {
         dustMove->settings.playOnEnable = true;
         dustMove->gameObject()->SetActive(false);

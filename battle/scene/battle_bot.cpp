@@ -30,6 +30,8 @@ const char* BattleBot::IntentName(Intent i) {
         case Intent::Skill2: return "skill2";
         case Intent::Skill3: return "skill3";
         case Intent::Transform: return "transform";
+        case Intent::FlyUp: return "fly up";
+        case Intent::Land: return "land";
     }
     return "?";
 }
@@ -105,6 +107,14 @@ void BattleBot::Step(ae::ScriptedInput& in) {
         case Intent::Charge:
             if (p->currentKi() >= p->maxKi) left_ = 0;
             break;
+        case Intent::FlyUp:
+            if (p->inputBorderTop) left_ = 0;
+            break;
+        case Intent::Land:
+            // Down until standing: pushing down on the ground is no movement, so the fighter stops.
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, -1});
+            if (p->inputGround) left_ = 0;
+            break;
         default:
             break;
     }
@@ -115,7 +125,11 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
     ReleaseAll(in);
     float d = p->inputTargetDistance, ki = p->currentKi();
     float r = Next();
-    if (p->inputCanTransform && ki >= 200 && r < 0.5f) {
+    if (!p->inputGround && r < 0.3f) {
+        intent_ = Intent::Land;
+        in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, -1});
+        left_ = 300;
+    } else if (p->inputCanTransform && ki >= 200 && r < 0.5f) {
         intent_ = Intent::Transform;
         in.SetButton("BtnTransform", true);
         ++presses_;
@@ -143,6 +157,12 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
             intent_ = Intent::Shot;
             Tap(in, "BtnSkill1");
             left_ = 18;
+        } else if (p->inputGround && r2 < 0.7f) {
+            // Up and a little toward the opponent.
+            intent_ = Intent::FlyUp;
+            ae::Vec2 up{p->inputNormalizedVector.x * 0.4f, 1};
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, up.Normalized());
+            left_ = Frames(60, 150);
         } else {
             intent_ = Intent::Approach;
             in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector);

@@ -23,7 +23,7 @@ public:
     void OnDisable() override;
 
     // What the bot is doing; for tests and the developer log.
-    enum class Intent { Wait, Approach, Retreat, Combo, Block, Charge, Dash, Shot, Skill2, Skill3, Transform };
+    enum class Intent { Wait, Approach, Retreat, Combo, Block, Charge, Dash, Shot, Skill2, Skill3, Transform, FlyUp, Land };
     Intent intent() const { return intent_; }
     std::uint64_t presses() const { return presses_; }
     static const char* IntentName(Intent i);

@@ -444,10 +444,11 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 localPos, Vec2
 
 }  // namespace
 
-// The floor lies under the ground, so that a fighter moving down is stopped by it only once it
-// stands at kStandY, well within reach of the ground: it lands.
-constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay + 0.05f;
-static_assert(BattleArena::kStandY + 0.05f < CoreControllerV3::kGroundRay);
+// The colliders' tops, placed for the fighters' downward rays: a fighter coming down senses the
+// ground (and lands, and stops) as it reaches kStandY, where the drawn ground meets its feet; the
+// floor, deeper, is within reach only just below that.
+constexpr float kGroundTop = BattleArena::kStandY - CoreControllerV3::kGroundRay + 0.05f;
+constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay - 0.05f;
 
 std::vector<Prefab> BattleArenaTemplates() {
     std::vector<Prefab> out;
@@ -458,8 +459,7 @@ std::vector<Prefab> BattleArenaTemplates() {
                 b.theme = theme;
                 b.sortingOrder = -1000;
             });
-            // The ground's top at y = 0: the fighters' ground ray finds it, their border rays the floor.
-            Box(&root, "Ground", {0, -5.f}, {300.f, 10.f}, Layers::kGround);
+            Box(&root, "Ground", {0, kGroundTop - 5.f}, {300.f, 10.f}, Layers::kGround);
             Box(&root, "Floor", {0, kFloorTop - 5.f}, {300.f, 10.f}, Layers::kBorder);
             Box(&root, "Ceiling", {0, BattleArena::kCeilingY + 5.f}, {300.f, 10.f}, Layers::kBorder);
         });
@@ -677,8 +677,8 @@ bool BuildBattleScene() {
         j.baseColor = Color::RGB(190, 210, 255, 55);
         j.knobColor = Color::RGB(235, 242, 255, 150);
     });
-    // The HUD: top bar with both bars and the clock, pause, the panels and the ready count-in.
-    BattleHud hud = BuildBattleHud({btnCam, btns, {}});
+    // The HUD: top bar with both bars, pause, the panels and the ready count-in.
+    BattleHud hud = BuildBattleHud({btnCam, btns});
     GameObject* btnTransform = nullptr;
     for (const ButtonLook& b : kButtons) {
         GameObject* go = GameObject::Create(b.name, btns);

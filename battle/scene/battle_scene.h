@@ -6,8 +6,8 @@
 
 #include "engine/core/world.h"
 
-// Arena layout, in world units: the ground's top is y = 0 (the floor lies under it); fighters
-// stand with their middle at kStandY; the ceiling's underside and the walls bound the flight.
+// Arena layout, in world units: the drawn ground's top is y = 0; fighters stand with their middle
+// at kStandY; the ceiling's underside and the walls bound the flight.
 struct BattleArena {
     static constexpr float kStandY = 2.f;
     static constexpr float kBoundsBottom = -5.5f;  // lowest edge of the view

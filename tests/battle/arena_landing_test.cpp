@@ -61,7 +61,8 @@ TEST_P(ArenaLanding, AFighterFlownUpComesDownAndLandsOnEitherSide) {
         SCOPED_TRACE(f->heroTag);
         EXPECT_TRUE(f->inputGround);
         EXPECT_TRUE(f->isGrounded);
-        EXPECT_GT(dust[i++]->emittedTotal(), 0u);
+        EXPECT_GT(dust[i]->emittedTotal(), 0u);
+        EXPECT_NEAR(dust[i++]->transform()->position().y, 0, 0.1f);  // at the feet, on the drawn ground
         // Stopped by the floor at standing height, level.
         EXPECT_NEAR(f->coreCtrl->transform()->position().y, BattleArena::kStandY, 0.1f);
         EXPECT_NEAR(f->coreCtrl->transform()->rotation(), 0, 1e-3f);

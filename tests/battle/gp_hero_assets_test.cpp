@@ -17,6 +17,9 @@
 namespace {
 
 const std::set<int> kBeamHeroes = {1, 9, 13, 17, 23, 34, 39, 43, 47, 53, 61, 73};
+// Heroes with skills of their own, each with the animation class of its number.
+const std::set<int> kScripted = {0, 5, 6, 10, 14, 19, 20, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33, 37, 42, 62, 80};
+using ae::Str;
 
 std::string Hex(ae::Color c) {
     char buf[8];
@@ -43,7 +46,8 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
         EXPECT_FLOAT_EQ(a->maxKi, h.mp);
         EXPECT_FLOAT_EQ(a->crit, h.critical);
         EXPECT_EQ(a->bodyClass, kBeamHeroes.count(h.id) ? "Hero14_1_CoreV3" : "CoreControllerV3");
-        EXPECT_EQ(a->animClass, "AnimControllerV3");
+        EXPECT_EQ(a->animClass, kScripted.count(h.id) ? Str("Hero", h.id < 10 ? "0" : "", h.id, "_AnimV3")
+                                                      : std::string("AnimControllerV3"));
         EXPECT_EQ(a->basicHeroId, -1);  // every form transforms in place
         EXPECT_TRUE(a->skill1Pbs && a->skill2Pbs && a->skill3Pbs);
         const ae::Json& look = a->json().at("look");

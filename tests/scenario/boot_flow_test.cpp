@@ -3,7 +3,11 @@
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db_quest.h"
 #include "engine/ui/ui.h"
+#include "menu/gm.h"
+#include "services/g_boot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +25,7 @@ int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
     return -1;
 }
 
-TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
+TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     // The services read their files from the data folder: an empty one of the test's own.
     char dir[] = "/tmp/boot_flow_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -51,6 +55,69 @@ TEST_F(BootFlow, BootOpensTheMenuWhoseVersusFightStartsTheBattle) {
     EXPECT_NE(gameState->battleInfo->playerId, gameState->battleInfo->enemyId);
     EXPECT_EQ(GPV3::Instance->battleInfo, gameState->battleInfo);  // the very record
     EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);
+
+    // The fight won, its reward taken, and the menu again on the versus view.
+    gp = GPV3::Instance.get();
+    const int coins = gameState->player()->coins;
+    const int versusCount = DbQuest::Instance()->nDailyVersus;
+    gp->EndgameTest(true);  // the developer's win: the fight ends as a won knock-out
+    ASSERT_GE(StepUntil(*world, [&] { return Ended(); }, 60 * 10), 0);
+    const bool won = gameState->battleInfo->result == BattleResult::Win;
+    auto* ui = GPUICtrl::Instance.get();
+    ae::GameObject* panel = won ? ui->panelWin->gameObject() : ui->panelLoss.get();
+    ASSERT_GE(StepUntil(*world, [&] { return panel->activeInHierarchy(); }, 60 * 10), 0);
+    ASSERT_TRUE(ae::ui::Click(panel, won ? "Card/BtnRewards/BtnReceive" : "Card/BtnBack"));
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1 && GM::Instance; }, 60 * 10), 0);
+    world->Step(kFrame);
+    EXPECT_EQ(GM::Instance->currentView(), "ModeVersus");
+    EXPECT_EQ(GM::Instance->gameModeSelected, GameMode::Versus);
+    EXPECT_EQ(gameState->player()->coins, coins + (won ? gameState->GetVersusReward(gameState->aiVersusLvl).coin : 0));
+    EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versusCount + 1);
+    ae::GameObject* back = ae::GameObject::Find("MenuCanvas");
+    EXPECT_EQ(ae::ui::Find<ae::UILabel>(back, "TopBar/Coins/Txt")->text, ae::fmt::Grouped(gameState->player()->coins));
+    world.reset();
+    ae::Prefs::SetDataDir(savedDir);
+    std::filesystem::remove_all(dir);
+}
+
+
+// Pressing FIGHT every quarter second while the fight loads neither restarts the load nor
+// changes the hand-over: the battle opens as soon as the first press's load allows.
+TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
+    char dir[] = "/tmp/boot_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string savedDir = ae::Prefs::DataDir();
+    ae::Prefs::SetDataDir(dir);
+    world.reset();
+    ae::Random::InitState(22);
+    world = std::make_unique<ae::World>();
+    world->time.fixedDeltaTime = kFrame;
+    RegisterGameScenes(*world);
+    world->LoadScene(0);
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
+    Db* gameState = ae::FindObjectOfType<Db>(true);
+    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+    int battleLoads = 0;
+    world->sceneLoaded.Subscribe([&](ae::SceneInfo s, ae::LoadSceneMode) { battleLoads += s.buildIndex == 2; });
+
+    ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
+    const char* fight = "Views/ModeVersus/Card/BtnFight";
+    ASSERT_TRUE(ae::ui::Click(menu, fight));
+    auto handedOver = gameState->battleInfo;
+    int frames = 0;
+    while (world->activeScene().buildIndex != 2 && frames < 60 * 30) {
+        if (frames % 15 == 14)
+            if (ae::GameObject* m = ae::GameObject::Find("MenuCanvas")) ae::ui::Click(m, fight);
+        world->Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(world->activeScene().buildIndex, 2);
+    EXPECT_LE(frames * kFrame, GBoot::kActivationDelay + 0.5f);  // the first load, not a restarted one
+    EXPECT_EQ(gameState->battleInfo, handedOver);
+    EXPECT_EQ(battleLoads, 1);
     world.reset();
     ae::Prefs::SetDataDir(savedDir);
     std::filesystem::remove_all(dir);
