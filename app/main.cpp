@@ -66,12 +66,16 @@ int Run(const ae::AppOptions& o) {
             }
             last = frameStart;
             world.Step(dt);
+            // The frame a screenshot shows is read back as it is presented; without a frame
+            // count, the run may end at any frame.
+            if (!o.screenshot.empty() && (o.frames < 0 || frame == o.frames - 1)) renderer->CaptureNextFrame();
             world.Module<ae::RenderRegistry>().Render(*renderer, ae::Camera::ClearColor());
             drawn = true;
             if (ae::RawInput::quitRequested()) break;
 
-            // A window runs at the frame-rate target; a headless run with a fixed step runs flat out.
-            if (!o.headless || o.fixedDt <= 0) {
+            // Real-time runs keep to the frame-rate target; a fixed step runs flat out, windowed
+            // or not, so that N frames can be timed.
+            if (o.fixedDt <= 0) {
                 int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
                 auto budget = std::chrono::duration<double>(1.0 / fps);
                 auto used = Clock::now() - frameStart;

@@ -25,6 +25,14 @@ bool Camera::OverlayActive() const { return isActiveAndEnabled() && clearFlags =
 
 void Camera::DrawOverlay(Renderer& r) { r.FillRect(viewport, backgroundColor); }
 
+bool Camera::OverlayFillsScreen(Color& colour) const {
+    if (backgroundColor.a < 1 || viewport.x > 0 || viewport.y > 0 || viewport.x + viewport.w < Renderer::kVirtualWidth ||
+        viewport.y + viewport.h < Renderer::kVirtualHeight)
+        return false;
+    colour = backgroundColor;
+    return true;
+}
+
 void Camera::OnEnable() {
     auto& reg = World::Current().Module<RenderRegistry>();
     reg.AddView(this);

@@ -1,7 +1,8 @@
 #pragma once
 // Orthographic cameras. A camera draws every Drawable whose layer is in its culling mask; a
 // camera of higher depth draws over one of lower depth. The world camera clears its viewport
-// with its background colour; a controls camera drawn on top clears nothing.
+// with its background colour; a controls camera drawn on top clears nothing. A camera under one
+// that clears the whole screen opaquely is not drawn.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     float OverlayDepth() const override { return depth - 0.001f; }
     bool OverlayActive() const override;
     void DrawOverlay(Renderer& r) override;
+    bool OverlayFillsScreen(Color& colour) const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -130,7 +130,7 @@ std::string AppOptionsUsage(const std::string& program) {
            "  --seed S               seed of the random source\n"
            "  --data-dir DIR         keep the save in DIR/prefs.db\n"
            "  --scene I              start at scene build index I (0 boot, 1 menu, 2 battle)\n"
-           "  --fixed-dt S           fixed frame time in seconds (scripted runs)\n"
+           "  --fixed-dt S           fixed frame time in seconds; frames run as fast as they can\n"
            "  --screenshot FILE      write the last frame as PNG before quitting\n"
            "  --opened-from CHANNEL  start as if opened from a notification channel\n"
            "  --autoplay             a bot plays the player's side of a fight\n"

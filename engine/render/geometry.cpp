@@ -1,5 +1,6 @@
 #include "engine/render/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ae {
@@ -143,16 +144,41 @@ std::vector<Vec2> RoundedRectPoints(const Rect& r, float radius, int seg) {
     return pts;
 }
 
-Rect LetterboxRect(float ww, float wh, float vw, float vh) {
-    if (ww <= 0 || wh <= 0 || vw <= 0 || vh <= 0) return {0, 0, 0, 0};
-    float scale = std::min(ww / vw, wh / vh);
-    float w = vw * scale, h = vh * scale;
-    return {std::floor((ww - w) * 0.5f), std::floor((wh - h) * 0.5f), w, h};
-}
-
-Vec2 WindowToVirtualPoint(Vec2 p, const Rect& box, float vw, float vh) {
-    if (box.w <= 0 || box.h <= 0) return {0, 0};
-    return {(p.x - box.x) * vw / box.w, (p.y - box.y) * vh / box.h};
+float ClippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
+    if (clip.w <= 0 || clip.h <= 0) return 0;
+    float x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
+    float lx = std::min({a.x, b.x, c.x}), hx = std::max({a.x, b.x, c.x});
+    float ly = std::min({a.y, b.y, c.y}), hy = std::max({a.y, b.y, c.y});
+    if (hx <= x0 || lx >= x1 || hy <= y0 || ly >= y1) return 0;
+    if (lx >= x0 && hx <= x1 && ly >= y0 && hy <= y1) return std::fabs(Cross(a, b, c)) * 0.5f;
+    // Sutherland-Hodgman against the four sides; a triangle gains at most one point per side.
+    Vec2 buf[2][8] = {{a, b, c}};
+    int n = 3, cur = 0;
+    auto side = [&](auto inside, auto cut) {
+        const Vec2* in = buf[cur];
+        Vec2* out = buf[1 - cur];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            Vec2 p = in[i], q = in[(i + 1) % n];
+            bool pi = inside(p), qi = inside(q);
+            if (pi) out[m++] = p;
+            if (pi != qi) out[m++] = cut(p, q);
+        }
+        n = m;
+        cur = 1 - cur;
+    };
+    auto atX = [](Vec2 p, Vec2 q, float x) { return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    auto atY = [](Vec2 p, Vec2 q, float y) { return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    side([&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return atX(p, q, x0); });
+    side([&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return atX(p, q, x1); });
+    side([&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return atY(p, q, y0); });
+    side([&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return atY(p, q, y1); });
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        Vec2 p = buf[cur][i], q = buf[cur][(i + 1) % n];
+        area += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return static_cast<float>(std::fabs(area) * 0.5);
 }
 
 }  // namespace ae

@@ -26,9 +26,7 @@ std::vector<Vec2> RoundedRectPoints(const Rect& r, float radius, int segmentsPer
 // Segments for a smooth arc of this radius in pixels.
 int ArcSegments(float radius, float degrees = 360.f);
 
-// The letterboxed area of the virtual screen inside a window (16:9 bars left/right or top/bottom).
-Rect LetterboxRect(float windowW, float windowH, float virtualW, float virtualH);
-// Window pixels to virtual pixels through a letterbox.
-Vec2 WindowToVirtualPoint(Vec2 windowPoint, const Rect& letterbox, float virtualW, float virtualH);
+// Area of the part of triangle abc inside the rectangle (either winding; 0 when outside).
+float ClippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip);
 
 }  // namespace ae

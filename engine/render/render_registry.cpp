@@ -33,7 +33,6 @@ CameraView RenderRegistry::MainView() const {
 }
 
 void RenderRegistry::Render(Renderer& r, Color clear) {
-    r.BeginFrame(clear);
     struct Pass {
         float depth;
         int kind;  // 0 camera, 1 overlay
@@ -52,13 +51,24 @@ void RenderRegistry::Render(Renderer& r, Color clear) {
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.order < b.order;
     });
+    // The last overlay that paints the whole screen one opaque colour hides every pass before
+    // it: the frame starts from its colour and those passes are not drawn.
+    std::size_t first = 0;
+    for (std::size_t i = passes.size(); i-- > 0;) {
+        if (passes[i].kind == 1 && passes[i].overlay->OverlayFillsScreen(clear)) {
+            first = i + 1;
+            break;
+        }
+    }
+    r.BeginFrame(clear);
     auto sorted = drawables_;
     std::stable_sort(sorted.begin(), sorted.end(), [](Drawable* a, Drawable* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->sequence() < b->sequence();
     });
-    for (auto& p : passes) {
+    for (std::size_t i = first; i < passes.size(); ++i) {
+        Pass& p = passes[i];
         if (p.kind == 1) {
             p.overlay->DrawOverlay(r);
             continue;

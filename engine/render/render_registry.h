@@ -57,6 +57,9 @@ public:
     virtual int OverlayOrder() const { return 0; }
     virtual bool OverlayActive() const = 0;
     virtual void DrawOverlay(Renderer& r) = 0;
+    // True when drawing it does nothing but fill the whole virtual screen with one opaque
+    // colour (then given): the frame starts from that colour instead.
+    virtual bool OverlayFillsScreen(Color& /*colour*/) const { return false; }
 };
 
 class RenderRegistry : public WorldModule {
@@ -69,7 +72,8 @@ public:
     void AddOverlay(Overlay* o);
     void RemoveOverlay(Overlay* o);
 
-    // Draws one frame. Without any camera a default view (centre 0,0, size 5) is used.
+    // Draws one frame. Without any camera a default view (centre 0,0, size 5) is used. Passes
+    // under an overlay that fills the screen are not drawn.
     void Render(Renderer& r, Color clear = Color::RGB(16, 18, 28));
     // The view that maps the main (lowest-depth active) camera, or the default one.
     CameraView MainView() const;

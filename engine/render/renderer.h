@@ -43,7 +43,10 @@ public:
     virtual void PushClip(const Rect& r) = 0;
     virtual void PopClip() = 0;
 
-    // Writes the last presented frame as PNG; false (logged) on failure or when headless.
+    // Keeps a copy of the next frame as it is presented, for SaveScreenshot.
+    virtual void CaptureNextFrame() {}
+    // Writes the frame kept by CaptureNextFrame as PNG; false (logged) when none was kept, on
+    // failure or when headless.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Window pixels to virtual-screen pixels (mouse), honouring the letterbox.
     virtual Vec2 WindowToVirtual(Vec2 windowPixels) const = 0;

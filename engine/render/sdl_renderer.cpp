@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
@@ -41,7 +42,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
 struct SdlRenderer::Impl {
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
-    SDL_Texture* target = nullptr;
     bool videoInit = false;
     bool ttfInit = false;
     std::string fontPath[2];
@@ -49,7 +49,14 @@ struct SdlRenderer::Impl {
     bool fontFailed[2] = {false, false};
     bool noFontLogged = false;
     std::uint64_t framesPresented = 0;
-    bool targetExact = false;  // the frame texture is sampled nearest (shown pixel for pixel)
+
+    // The next presented frame is read back first, for a screenshot.
+    bool captureNext = false;
+    int capturedW = 0, capturedH = 0;
+    std::vector<std::uint8_t> captured;
+
+    bool counting = false;
+    FrameStats stats, lastStats;
 
     struct TextEntry {
         std::string key;
@@ -70,6 +77,7 @@ struct SdlRenderer::Impl {
 
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     std::vector<Vec2> outline;
@@ -81,7 +89,6 @@ struct SdlRenderer::Impl {
         for (auto& m : fonts)
             for (auto& [px, f] : m) TTF_CloseFont(f);
         if (ttfInit) TTF_Quit();
-        if (target) SDL_DestroyTexture(target);
         if (ren) SDL_DestroyRenderer(ren);
         if (win) SDL_DestroyWindow(win);
         if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -192,13 +199,55 @@ struct SdlRenderer::Impl {
                            {{ctr.x - h, ctr.y + h}, c, {u0, v1}}};
         static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(ren, t, v, 4, kQuad, 6);
+        if (counting) {
+            ++stats.geometryCalls;
+            stats.vertices += 4;
+            stats.blendedFill += ClippedRectArea({ctr.x - h, ctr.y - h, 2 * h, 2 * h});
+        }
         return true;
+    }
+
+    // Opaque pieces are drawn without blending: the rasteriser need not read what lies under them.
+    void SetBlend(bool opaque) {
+        SDL_BlendMode want = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (want == blend) return;
+        SDL_SetRenderDrawBlendMode(ren, want);
+        blend = want;
     }
 
     void Geometry() {
         if (verts.empty() || clipEmpty) return;
+        bool opaque = std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SetBlend(opaque);
         SDL_RenderGeometry(ren, nullptr, verts.data(), static_cast<int>(verts.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        if (counting) Count(opaque);
+    }
+
+    Rect ClipRect() const {
+        if (clips.empty()) return {0, 0, Renderer::kVirtualWidth, Renderer::kVirtualHeight};
+        const SDL_Rect& c = clips.back();
+        return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+    }
+    double ClippedRectArea(const Rect& r) const {
+        Rect c = ClipRect();
+        float w = std::min(r.x + r.w, c.x + c.w) - std::max(r.x, c.x);
+        float h = std::min(r.y + r.h, c.y + c.h) - std::max(r.y, c.y);
+        return w > 0 && h > 0 ? static_cast<double>(w) * h / (Renderer::kVirtualWidth * Renderer::kVirtualHeight) : 0.0;
+    }
+    void Count(bool opaque) {
+        ++stats.geometryCalls;
+        stats.vertices += static_cast<long>(verts.size());
+        Rect clip = ClipRect();
+        auto at = [&](std::size_t k) {
+            const SDL_FPoint& p = verts[indices.empty() ? k : static_cast<std::size_t>(indices[k])].position;
+            return Vec2{p.x, p.y};
+        };
+        std::size_t n = indices.empty() ? verts.size() : indices.size();
+        double area = 0;
+        for (std::size_t k = 0; k + 2 < n; k += 3) area += ClippedTriangleArea(at(k), at(k + 1), at(k + 2), clip);
+        area /= Renderer::kVirtualWidth * Renderer::kVirtualHeight;
+        (opaque ? stats.opaqueFill : stats.blendedFill) += area;
     }
 
     void ApplyClip() {
@@ -242,12 +291,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& o) {
         Log::Error(Str("Cannot create a renderer: ", SDL_GetError()));
         return nullptr;
     }
-    m.target = SDL_CreateTexture(m.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kVW, kVH);
-    if (!m.target) {
-        Log::Error(Str("Cannot create the frame texture: ", SDL_GetError()));
+    // The frame is drawn straight into the window: SDL scales the virtual screen into it and
+    // keeps 16:9 with bars.
+    if (SDL_RenderSetLogicalSize(m.ren, kVW, kVH) != 0) {
+        Log::Error(Str("Cannot fit the virtual screen to the window: ", SDL_GetError()));
         return nullptr;
     }
-    SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
 
     m.fontPath[0] = o.fontPath;
@@ -269,44 +318,62 @@ std::size_t SdlRenderer::cachedTexts() const { return impl_->lru.size(); }
 
 void SdlRenderer::BeginFrame(Color clear) {
     auto& m = *impl_;
-    SDL_SetRenderTarget(m.ren, m.target);
     m.clips.clear();
     m.ApplyClip();
+    m.stats = {};
     SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(m.ren, c.r, c.g, c.b, 255);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m.ren, &ow, &oh);
+    // A clear covers the whole window: with bars, it clears to black and the screen is filled.
+    bool bars = static_cast<long>(ow) * kVH != static_cast<long>(oh) * kVW;
+    SDL_SetRenderDrawColor(m.ren, bars ? 0 : c.r, bars ? 0 : c.g, bars ? 0 : c.b, 255);
     SDL_RenderClear(m.ren);
-    SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
+    if (bars) FillRect({0, 0, kVirtualWidth, kVirtualHeight}, clear.WithAlpha(1));
 }
 
 void SdlRenderer::EndFrame() {
     auto& m = *impl_;
-    SDL_SetRenderTarget(m.ren, nullptr);
-    SDL_RenderSetClipRect(m.ren, nullptr);
-    SDL_SetRenderDrawColor(m.ren, 0, 0, 0, 255);
-    SDL_RenderClear(m.ren);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(m.ren, &ow, &oh);
-    Rect box = LetterboxRect(static_cast<float>(ow), static_cast<float>(oh), kVirtualWidth, kVirtualHeight);
-    // Pixel for pixel, nearest sampling gives the same picture for less work than filtering.
-    bool exact = box.w == kVirtualWidth && box.h == kVirtualHeight && box.x == std::floor(box.x) &&
-                 box.y == std::floor(box.y);
-    if (exact != m.targetExact) {
-        SDL_SetTextureScaleMode(m.target, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        m.targetExact = exact;
+    if (m.captureNext) {
+        m.captureNext = false;
+        // The window's back buffer holds the frame until it is presented.
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(m.ren, &vp);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(m.ren, &sx, &sy);
+        int w = static_cast<int>(std::lround(static_cast<float>(vp.w) * sx));
+        int h = static_cast<int>(std::lround(static_cast<float>(vp.h) * sy));
+        m.captured.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        if (w > 0 && h > 0 &&
+            SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_RGBA32, m.captured.data(), w * 4) == 0) {
+            m.capturedW = w;
+            m.capturedH = h;
+        } else {
+            Log::Error(Str("Reading the frame back for a screenshot failed: ", SDL_GetError()));
+            m.capturedW = m.capturedH = 0;
+        }
     }
-    SDL_FRect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopyF(m.ren, m.target, nullptr, &dst);
     SDL_RenderPresent(m.ren);
     ++m.framesPresented;
+    m.lastStats = m.stats;
 }
+
+void SdlRenderer::CaptureNextFrame() { impl_->captureNext = true; }
+
+void SdlRenderer::CountFrames(bool on) { impl_->counting = on; }
+const SdlRenderer::FrameStats& SdlRenderer::lastFrame() const { return impl_->lastStats; }
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
     auto& m = *impl_;
     if (m.clipEmpty || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     SDL_Color s = ToSdl(c);
+    m.SetBlend(s.a == 255);
     SDL_SetRenderDrawColor(m.ren, s.r, s.g, s.b, s.a);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(m.ren, &fr);
+    if (m.counting) {
+        ++m.stats.rectCalls;
+        (s.a == 255 ? m.stats.opaqueFill : m.stats.blendedFill) += m.ClippedRectArea(r);
+    }
 }
 
 void SdlRenderer::DrawRect(const Rect& r, Color c, float t) {
@@ -449,6 +516,10 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_SetTextureAlphaMod(e->tex, sc.a);
                 SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
+                if (m.counting) {
+                    ++m.stats.copies;
+                    m.stats.blendedFill += m.ClippedRectArea({dst.x, dst.y, dst.w, dst.h});
+                }
             }
         }
         y += skip;
@@ -492,20 +563,13 @@ void SdlRenderer::PopClip() {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
     auto& m = *impl_;
-    if (m.framesPresented == 0) {
-        Log::Error(Str("No screenshot written to ", path, ": no frame has been drawn yet"));
-        return false;
-    }
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(kVW) * kVH * 4);
-    SDL_SetRenderTarget(m.ren, m.target);
-    int rc = SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), kVW * 4);
-    SDL_SetRenderTarget(m.ren, nullptr);
-    if (rc != 0) {
-        Log::Error(Str("No screenshot written to ", path, ": reading the frame failed: ", SDL_GetError()));
+    if (m.capturedW == 0) {
+        Log::Error(Str("No screenshot written to ", path,
+                       m.framesPresented == 0 ? ": no frame has been drawn yet" : ": no frame was read back"));
         return false;
     }
     std::string err;
-    if (!WritePng(path, kVW, kVH, px.data(), kVW * 4, &err)) {
+    if (!WritePng(path, m.capturedW, m.capturedH, m.captured.data(), m.capturedW * 4, &err)) {
         Log::Error(Str("No screenshot written to ", path, ": ", err));
         return false;
     }
@@ -520,9 +584,9 @@ Vec2 SdlRenderer::WindowSize() const {
 }
 
 Vec2 SdlRenderer::WindowToVirtual(Vec2 p) const {
-    Vec2 ws = WindowSize();
-    Rect box = LetterboxRect(ws.x, ws.y, kVirtualWidth, kVirtualHeight);
-    return WindowToVirtualPoint(p, box, kVirtualWidth, kVirtualHeight);
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(impl_->ren, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), &x, &y);
+    return {x, y};
 }
 
 }  // namespace ae

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 renderer: a resizable window showing the 1280x720 virtual screen letterboxed to 16:9.
-// Frames are drawn into a 1280x720 target texture, then scaled into the window. Text uses
-// SDL2_ttf with DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
+// Frames are drawn straight into the window through SDL's logical size (scale and viewport, with
+// bars). Pieces whose colours are all opaque are drawn without blending. Text uses SDL2_ttf with
+// DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
 #include <memory>
 #include <string>
 
@@ -42,9 +43,25 @@ public:
     Vec2 MeasureText(const std::string& text, float size, bool bold = false) override;
     void PushClip(const Rect& r) override;
     void PopClip() override;
+    void CaptureNextFrame() override;
     bool SaveScreenshot(const std::string& path) override;
     Vec2 WindowToVirtual(Vec2 windowPixels) const override;
     Vec2 WindowSize() const override;
+
+    // What one frame sent to SDL, counted while CountFrames(true): fill is in screens of
+    // 1280x720 virtual pixels, clipped to the screen and the clip rectangle (the clear is not
+    // counted; text copies count as blended).
+    struct FrameStats {
+        int geometryCalls = 0;  // SDL_RenderGeometry calls (circles and polygons)
+        long vertices = 0;
+        int rectCalls = 0;
+        int copies = 0;  // text textures
+        double opaqueFill = 0;
+        double blendedFill = 0;
+        double fill() const { return opaqueFill + blendedFill; }
+    };
+    void CountFrames(bool on);
+    const FrameStats& lastFrame() const;  // the last presented frame
 
     SDL_Window* window() const;
     bool hasFont() const;

@@ -20,8 +20,12 @@ constexpr float kFrame = 1.f / 60.f;
 class RecordingRenderer : public Renderer {
 public:
     std::vector<std::string> calls;
+    Color cleared;
     bool headless() const override { return true; }
-    void BeginFrame(Color) override { calls.push_back("begin"); }
+    void BeginFrame(Color c) override {
+        calls.push_back("begin");
+        cleared = c;
+    }
     void EndFrame() override { calls.push_back("end"); }
     void FillRect(const Rect& r, Color) override { calls.push_back("fill " + std::to_string(int(r.w))); }
     void DrawRect(const Rect&, Color, float) override {}
@@ -92,20 +96,46 @@ TEST_F(CameraTest, DepthOrdersPassesAndOnlyTheWorldCameraClears) {
     button->AddComponent<Dot>();
 
     RecordingRenderer r;
+    main->backgroundColor = Color::RGB(10, 20, 30);
     world.Module<RenderRegistry>().Render(r, Camera::ClearColor());
-    // The world camera clears its viewport, draws the arena dot; the controls draw the button on top.
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "fill 1280", "circle 640", "circle 712", "end"}));
+    // The world camera's clear starts the frame; it draws the arena dot, the controls the button
+    // on top.
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "circle 640", "circle 712", "end"}));
+    EXPECT_EQ(r.cleared, main->backgroundColor);
     EXPECT_EQ(Camera::Main(), main);
     EXPECT_EQ(Camera::ForLayer(Layers::kUI), controls);
     EXPECT_EQ(Camera::ForLayer(Layers::kDefault), main);
 
-    // A close-up camera brought over the main one clears and draws the arena again.
+    // A close-up camera brought over the main one hides it: the frame starts from its clear.
     Camera* closeUp = MakeCamera("closeUp", 10, 5);
     closeUp->cullingMask = main->cullingMask;
+    closeUp->backgroundColor = Color::RGB(40, 50, 60);
     r.calls.clear();
     world.Module<RenderRegistry>().Render(r);
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "fill 1280", "circle 640", "fill 1280", "circle 640",
-                                                 "circle 712", "end"}));
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "circle 640", "circle 712", "end"}));
+    EXPECT_EQ(r.cleared, closeUp->backgroundColor);
+
+    // One that lets the main camera show through (a see-through clear, or a part of the screen)
+    // clears over it instead.
+    struct SeeThrough {
+        const char* name;
+        Color background;
+        Rect viewport;
+    } cases[] = {
+        {"see-through clear", Color::RGB(40, 50, 60, 128), {0, 0, 1280, 720}},
+        {"part of the screen", Color::RGB(40, 50, 60), {0, 0, 640, 720}},
+    };
+    for (const auto& c : cases) {
+        closeUp->backgroundColor = c.background;
+        closeUp->viewport = c.viewport;
+        r.calls.clear();
+        world.Module<RenderRegistry>().Render(r);
+        std::string fill = "fill " + std::to_string(int(c.viewport.w));
+        std::string closeUpDot = "circle " + std::to_string(int(c.viewport.w / 2));
+        EXPECT_EQ(r.calls, (std::vector<std::string>{"begin", "circle 640", fill, closeUpDot, "circle 712", "end"}))
+            << c.name;
+        EXPECT_EQ(r.cleared, main->backgroundColor) << c.name;
+    }
 }
 
 TEST_F(CameraTest, RigFollowsTargetsByInfluence) {

@@ -1,4 +1,4 @@
-// Triangulation, rounded outlines and the letterbox.
+// Triangulation, rounded outlines and clipped areas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,31 +131,26 @@ TEST(RenderGeometry, RoundedRectStaysInsideAndClampsItsRadius) {
     }
 }
 
-struct BoxCase {
-    float ww, wh;
-    Rect expected;
+struct ClipCase {
+    const char* name;
+    Vec2 a, b, c;
+    float area;
 };
 
-TEST(RenderGeometry, LetterboxKeepsSixteenByNine) {
-    const BoxCase cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},
-        {1920, 1080, {0, 0, 1920, 1080}},
-        {1000, 1000, {0, 218, 1000, 562.5f}},   // bars top and bottom
-        {2000, 720, {360, 0, 1280, 720}},       // bars left and right
-        {640, 480, {0, 60, 640, 360}},
-        {0, 720, {0, 0, 0, 0}},
+TEST(RenderGeometry, ClippedTriangleAreaCountsOnlyWhatIsInside) {
+    const Rect clip{0, 0, 100, 50};
+    const ClipCase cases[] = {
+        {"inside", {10, 10}, {30, 10}, {10, 30}, 200},
+        {"other winding", {10, 10}, {10, 30}, {30, 10}, 200},
+        {"outside", {200, 10}, {230, 10}, {200, 40}, 0},
+        {"touching an edge from outside", {100, 0}, {120, 0}, {100, 20}, 0},
+        {"half across the right side", {90, 10}, {110, 10}, {90, 30}, 150},
+        {"over the bottom right corner", {90, 40}, {110, 40}, {90, 60}, 100},
+        {"covering the whole clip", {-500, -500}, {1000, -500}, {-500, 1000}, 5000},
+        {"flat", {0, 0}, {50, 25}, {100, 50}, 0},
     };
-    for (const auto& c : cases) {
-        Rect b = LetterboxRect(c.ww, c.wh, 1280, 720);
-        EXPECT_EQ(b, c.expected) << c.ww << "x" << c.wh;
-    }
-    // A click in the window lands on the same virtual point whatever the window's size.
-    Rect box = LetterboxRect(2000, 720, 1280, 720);
-    EXPECT_EQ(WindowToVirtualPoint({360, 0}, box, 1280, 720), (Vec2{0, 0}));
-    EXPECT_EQ(WindowToVirtualPoint({1000, 360}, box, 1280, 720), (Vec2{640, 360}));
-    box = LetterboxRect(640, 480, 1280, 720);
-    EXPECT_EQ(WindowToVirtualPoint({320, 240}, box, 1280, 720), (Vec2{640, 360}));
-    EXPECT_EQ(WindowToVirtualPoint({5, 5}, Rect{}, 1280, 720), (Vec2{0, 0}));
+    for (const auto& c : cases) EXPECT_NEAR(ClippedTriangleArea(c.a, c.b, c.c, clip), c.area, 1e-2f) << c.name;
+    EXPECT_EQ(ClippedTriangleArea({0, 0}, {10, 0}, {0, 10}, Rect{0, 0, 0, 10}), 0.f) << "an empty clip";
 }
 
 }  // namespace

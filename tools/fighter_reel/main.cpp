@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
             if (frame == 190 || frame == 215 || frame == 240) p2->LaunchSkill1();
             if (frame == 265) p1->LaunchSkill1();
             world.Step(kFrame);
+            if (frame % every == 0) renderer->CaptureNextFrame();
             world.Module<ae::RenderRegistry>().Render(*renderer);
             if (frame % every == 0) {
                 char name[64];

@@ -1,6 +1,7 @@
 // render_bench [--frames N] [--warmup N] [--shot FILE.png]: the fight-like frame of fight_scene.h
 // drawn at 1280x720 by the SDL renderer. Times N frames of World::Step + Render + present and
-// prints the mean, median and 95th percentile against the 4 ms budget, then saves a screenshot.
+// prints the mean, median and 95th percentile against the 4 ms budget, then what a frame sends
+// (geometry calls, vertices, screens of fill) and saves a screenshot.
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" ./build/tools/render_bench/render_bench
 #include <SDL.h>
@@ -105,6 +106,25 @@ int main(int argc, char** argv) {
     }
     double wall = Ms(Clock::now() - run0), cpu = CpuMs() - cpu0;
 
+    // What the frames send, counted after the timed run (counting costs time of its own).
+    constexpr int kCounted = 60;
+    ae::SdlRenderer::FrameStats sum;
+    renderer->CountFrames(true);
+    for (int i = 0; i < kCounted; ++i) {
+        scene.Step();
+        if (i == kCounted - 1 && !shot.empty()) renderer->CaptureNextFrame();
+        scene.Render(*renderer);
+        SDL_PumpEvents();
+        const auto& f = renderer->lastFrame();
+        sum.geometryCalls += f.geometryCalls;
+        sum.vertices += f.vertices;
+        sum.rectCalls += f.rectCalls;
+        sum.copies += f.copies;
+        sum.opaqueFill += f.opaqueFill;
+        sum.blendedFill += f.blendedFill;
+    }
+    renderer->CountFrames(false);
+
     Stats t = Summarise(total), s = Summarise(step), r = Summarise(render);
     std::printf("renderer: %s, %d frames after %d warm-up frames\n", backend, frames, warmup);
     std::printf("scene: %.0f particles, %d skill objects, %d tweens, %.2f hits a frame\n",
@@ -117,6 +137,11 @@ int main(int argc, char** argv) {
     std::printf("frame: mean %.3f ms = %.1f%% of a 60 fps frame; budget 4 ms: %s\n", t.mean, 100.0 * t.mean / (1000.0 / 60.0),
                 t.mean < 4.0 ? "met" : "MISSED");
     std::printf("process CPU time per frame: %.3f ms (%.2f cores busy on average)\n", cpu / frames, cpu / wall);
+    std::printf("per frame: %.0f geometry calls, %.0f vertices, %.0f rects, %.0f text copies; fill %.2f screens "
+                "(%.2f opaque, %.2f blended)\n",
+                static_cast<double>(sum.geometryCalls) / kCounted, static_cast<double>(sum.vertices) / kCounted,
+                static_cast<double>(sum.rectCalls) / kCounted, static_cast<double>(sum.copies) / kCounted,
+                sum.fill() / kCounted, sum.opaqueFill / kCounted, sum.blendedFill / kCounted);
 
     if (!shot.empty() && !renderer->SaveScreenshot(shot)) return 1;
     if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());
