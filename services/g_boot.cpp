@@ -28,6 +28,10 @@ void GBoot::OnDestroy() {
 }
 
 void GBoot::LoadScene(int index) {
+    if (ae::SceneLoader::LaunchUnderWay()) {  // the load under way goes on as it is
+        ae::Log::Info(ae::Str("Scene ", index, " not loaded: a scene load is already under way"));
+        return;
+    }
     loading = true;
     hide_.Stop();  // a hide still pending from the last switch would uncover this one
     if (mainCamera) mainCamera->depth = kShownDepth;

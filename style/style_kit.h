@@ -8,6 +8,8 @@
 //   kit::Btn(card, "BtnBack", ui::Center(0, -135, 240, 60), "Back", kit::kSlate, [] { ... });
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/fx/tween_set.h"
 #include "engine/render/renderer.h"
@@ -72,8 +74,15 @@ ae::UIButton* Btn(ae::GameObject* parent, const std::string& name, const ae::ui:
                   const std::string& text, Color color, std::function<void()> onClick = {}, float textSize = 28);
 ae::UIImage* CoinIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 ae::UIImage* GemIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A rewarded-video mark: a small screen with a play triangle.
+ae::UIImage* VideoIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A round green badge with a tick: something taken or claimed.
+ae::UIImage* TickBadge(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // The text of a button's "Text" label.
 void SetButtonText(ae::UIButton* b, const std::string& text);
+// The controls help's rows: an action and the keys that play it.
+const std::vector<std::pair<std::string, std::string>>& ControlKeys();
+
 // A full-screen loading view: the backdrop, the title, the caption and a bar that sweeps while
 // it waits; the bar is returned through barOut when asked.
 ae::GameObject* LoadingView(ae::GameObject* parent, const std::string& name, ae::UIProgressBar** barOut = nullptr);

@@ -619,6 +619,12 @@ void World::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, float activationDelay) {
+    // A load under way is never restarted: a launch pressed again changes nothing.
+    if (pendingLoad_) {
+        Log::Info(Str("Scene ", buildIndex, " not loaded: the load of scene ", pendingLoad_->buildIndex,
+                      " is under way"));
+        return pendingLoad_;
+    }
     auto op = std::make_shared<AsyncOperation>();
     op->buildIndex = buildIndex;
     op->allowSceneActivation = activationDelay <= 0;

@@ -127,7 +127,10 @@ public:
     bool HasScene(int buildIndex) const;
     // Loads at the end of this frame (or at once when called outside a frame).
     void LoadScene(int buildIndex);
+    // While a load is under way a further one is ignored and the one under way is returned.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, float activationDelay = 0);
+    // A scene switch asked for and not yet made.
+    bool sceneLoadPending() const { return pendingLoad_ != nullptr || pendingImmediate_ >= 0; }
     const SceneInfo& activeScene() const { return active_; }
     std::vector<SceneInfo> LoadedScenes() const;
     Event<SceneInfo, LoadSceneMode> sceneLoaded;

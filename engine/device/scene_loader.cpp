@@ -7,11 +7,18 @@
 
 namespace ae {
 
-void SceneLoader::Load() {
+bool SceneLoader::LaunchUnderWay() { return World::Exists() && World::Current().sceneLoadPending(); }
+
+bool SceneLoader::Load() {
+    if (LaunchUnderWay()) {
+        Log::Info(Str("Scene ", buildIndex, " not loaded: a scene load is already under way"));
+        return false;
+    }
     op_ = World::Current().LoadSceneAsync(buildIndex, activationDelay);
     startedAt_ = World::Current().time.unscaledTime;
     reported_ = false;
     if (progressBar) progressBar->value = 0;
+    return true;
 }
 
 void SceneLoader::Update() {

@@ -18,8 +18,12 @@ public:
 
     void SetDelay(float seconds) { activationDelay = seconds; }
     void SetIndex(int index) { buildIndex = index; }
-    // Starts loading buildIndex; a load under way is replaced.
-    void Load();
+    // Starts loading buildIndex. While any scene switch is under way (LaunchUnderWay) the call is
+    // ignored and returns false: every launch passes through here, so pressing a launch again
+    // never restarts the load.
+    bool Load();
+    // A scene switch is under way; launchers leave the hand-over to the battle alone meanwhile.
+    static bool LaunchUnderWay();
     bool loading() const { return op_ && !op_->isDone; }
     const std::shared_ptr<AsyncOperation>& operation() const { return op_; }
 

@@ -4,6 +4,7 @@
 
 #include "core_support.h"
 #include "engine/core/time.h"
+#include "engine/device/scene_loader.h"
 
 using namespace ae;
 using coretest::AddProbe;
@@ -118,6 +119,34 @@ TEST_F(Scenes, LoadRequestedInsideAFrameHappensAtItsEnd) {
     world.Step(0.02f);
     EXPECT_FALSE(rl);
     EXPECT_EQ(ActiveMarker(), 1);
+}
+
+// Whoever asks (a loader, the world itself), a load under way is not restarted or replaced.
+TEST_F(Scenes, ALoadUnderWayIgnoresFurtherLoads) {
+    world.LoadScene(0);
+    auto* a = GameObject::Create("loaderA")->AddComponent<SceneLoader>();
+    auto* b = GameObject::Create("loaderB")->AddComponent<SceneLoader>();
+    DontDestroyOnLoad(a->gameObject());
+    DontDestroyOnLoad(b->gameObject());
+    a->SetIndex(1);
+    a->SetDelay(1.f);
+    b->SetIndex(2);
+    EXPECT_FALSE(SceneLoader::LaunchUnderWay());
+    EXPECT_TRUE(a->Load());
+    auto op = a->operation();
+    EXPECT_TRUE(SceneLoader::LaunchUnderWay());
+    int steps = 0;
+    for (; !op->isDone && steps < 100; ++steps) {
+        EXPECT_FALSE(a->Load());
+        EXPECT_FALSE(b->Load());
+        EXPECT_EQ(world.LoadSceneAsync(2), op);
+        EXPECT_EQ(a->operation(), op);
+        world.Step(0.25f);
+    }
+    EXPECT_LE(steps, 5);  // the one-second delay of the first load, never restarted
+    EXPECT_EQ(ActiveMarker(), 1);
+    EXPECT_FALSE(SceneLoader::LaunchUnderWay());
+    EXPECT_TRUE(b->Load());  // a new load once the last is done
 }
 
 TEST_F(Scenes, UnknownBuildIndexIsLogged) {

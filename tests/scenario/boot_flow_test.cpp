@@ -7,6 +7,7 @@
 #include "data/db_quest.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
+#include "services/g_boot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,49 @@ TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versusCount + 1);
     ae::GameObject* back = ae::GameObject::Find("MenuCanvas");
     EXPECT_EQ(ae::ui::Find<ae::UILabel>(back, "TopBar/Coins/Txt")->text, ae::fmt::Grouped(gameState->player()->coins));
+    world.reset();
+    ae::Prefs::SetDataDir(savedDir);
+    std::filesystem::remove_all(dir);
+}
+
+
+// Pressing FIGHT every quarter second while the fight loads neither restarts the load nor
+// changes the hand-over: the battle opens as soon as the first press's load allows.
+TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
+    char dir[] = "/tmp/boot_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string savedDir = ae::Prefs::DataDir();
+    ae::Prefs::SetDataDir(dir);
+    world.reset();
+    ae::Random::InitState(22);
+    world = std::make_unique<ae::World>();
+    world->time.fixedDeltaTime = kFrame;
+    RegisterGameScenes(*world);
+    world->LoadScene(0);
+    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
+    Db* gameState = ae::FindObjectOfType<Db>(true);
+    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+    int battleLoads = 0;
+    world->sceneLoaded.Subscribe([&](ae::SceneInfo s, ae::LoadSceneMode) { battleLoads += s.buildIndex == 2; });
+
+    ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
+    const char* fight = "Views/ModeVersus/Card/BtnFight";
+    ASSERT_TRUE(ae::ui::Click(menu, fight));
+    auto handedOver = gameState->battleInfo;
+    int frames = 0;
+    while (world->activeScene().buildIndex != 2 && frames < 60 * 30) {
+        if (frames % 15 == 14)
+            if (ae::GameObject* m = ae::GameObject::Find("MenuCanvas")) ae::ui::Click(m, fight);
+        world->Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(world->activeScene().buildIndex, 2);
+    EXPECT_LE(frames * kFrame, GBoot::kActivationDelay + 0.5f);  // the first load, not a restarted one
+    EXPECT_EQ(gameState->battleInfo, handedOver);
+    EXPECT_EQ(battleLoads, 1);
     world.reset();
     ae::Prefs::SetDataDir(savedDir);
     std::filesystem::remove_all(dir);
