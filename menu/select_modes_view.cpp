@@ -165,9 +165,23 @@ GameObject* BuildSelectModes(MenuBuild& b) {
     tournament->SetActive(false);
     training->SetActive(false);
     ctrl->modeContends.push_back(panel->AddComponent<ModeContentCtrl>());
+
+    // Enter goes on into the selected mode: the shown content's go button.
+    ae::Ref<GameObject> contents = panel;
+    ui::Button(view, "BtnEnter", ui::Center(0, 0, 0, 0), "", Color::Clear(), [contents] {
+        if (!contents) return;
+        for (ae::Transform* c : contents->transform()->children()) {
+            if (!c->gameObject()->activeSelf()) continue;
+            for (const char* name : {"BtnGo", "BtnContinue", "BtnNewTournament"})
+                if (auto* b = ui::Find<ae::UIButton>(c->gameObject(), name); b && b->gameObject()->activeSelf()) {
+                    b->Click();
+                    return;
+                }
+        }
+    });
     return view;
 }
 
-const bool registered = MenuParts::Register(MenuPart::View("SelectModes", GM::kMainViewName, 10, BuildSelectModes));
+const bool registered = MenuParts::Register(MenuPart::View("SelectModes", GM::kMainViewName, 10, BuildSelectModes, "BtnEnter"));
 
 }  // namespace

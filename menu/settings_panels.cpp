@@ -98,10 +98,8 @@ GameObject* BuildControl(MenuBuild& b) {
     GameObject* panel = kit::DimPanel(b.panels, "PanelControl");
     GameObject* card = kit::Card(panel, "Card", ui::Center(0, 0, 680, 580), "CONTROLS");
     card->AddComponent<PanelControlCtrl>();
-    const std::vector<std::pair<std::string, std::string>> keys = {
-        {"Move", "Arrow keys or W A S D"}, {"Attack", "Z"},      {"Block", "N"},     {"Charge Ki", "B"},
-        {"Dash", "Space"},                 {"Skill 1", "X"},     {"Skill 2", "C"},   {"Skill 3", "V"},
-        {"Transform", "G"},                {"Menu: back", "Esc"}};
+    auto keys = kit::ControlKeys();
+    keys.push_back({"Menu: back", "Esc"});
     float y = 170;
     for (const auto& [action, key] : keys) {
         ui::Label(card, action, ui::Center(-110, y, 240, 32), action, 24, kit::kMuted, ae::TextAlign::Right);

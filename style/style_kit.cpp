@@ -164,6 +164,13 @@ void SetButtonText(ae::UIButton* b, const std::string& text) {
     if (auto* l = ui::Find<ae::UILabel>(b->gameObject(), "Text")) l->text = text;
 }
 
+const std::vector<std::pair<std::string, std::string>>& ControlKeys() {
+    static const std::vector<std::pair<std::string, std::string>> keys = {
+        {"Move", "Arrow keys or W A S D"}, {"Attack", "Z"},  {"Block", "N"},   {"Charge Ki", "B"}, {"Dash", "Space"},
+        {"Skill 1", "X"},                 {"Skill 2", "C"}, {"Skill 3", "V"}, {"Transform", "G"}};
+    return keys;
+}
+
 GameObject* LoadingView(GameObject* parent, const std::string& name, ae::UIProgressBar** barOut) {
     GameObject* view = ui::Node(parent, name, ui::Fill());
     ui::Panel(view, "Background", ui::Fill(), Color::White())->customDraw = Backdrop;

@@ -8,6 +8,8 @@
 //   kit::Btn(card, "BtnBack", ui::Center(0, -135, 240, 60), "Back", kit::kSlate, [] { ... });
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/fx/tween_set.h"
 #include "engine/render/renderer.h"
@@ -74,6 +76,9 @@ ae::UIImage* CoinIcon(ae::GameObject* parent, const std::string& name, const ae:
 ae::UIImage* GemIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // The text of a button's "Text" label.
 void SetButtonText(ae::UIButton* b, const std::string& text);
+// The controls help's rows: an action and the keys that play it.
+const std::vector<std::pair<std::string, std::string>>& ControlKeys();
+
 // A full-screen loading view: the backdrop, the title, the caption and a bar that sweeps while
 // it waits; the bar is returned through barOut when asked.
 ae::GameObject* LoadingView(ae::GameObject* parent, const std::string& name, ae::UIProgressBar** barOut = nullptr);

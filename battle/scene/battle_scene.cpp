@@ -677,8 +677,8 @@ bool BuildBattleScene() {
         j.baseColor = Color::RGB(190, 210, 255, 55);
         j.knobColor = Color::RGB(235, 242, 255, 150);
     });
-    // The HUD: top bar with both bars and the clock, pause, the panels and the ready count-in.
-    BattleHud hud = BuildBattleHud({btnCam, btns, {}});
+    // The HUD: top bar with both bars, pause, the panels and the ready count-in.
+    BattleHud hud = BuildBattleHud({btnCam, btns});
     GameObject* btnTransform = nullptr;
     for (const ButtonLook& b : kButtons) {
         GameObject* go = GameObject::Create(b.name, btns);

@@ -125,7 +125,8 @@ void GPV3::ShowNextEndGame() {
             CountFight(GameMode::Tournament);
             LoadGameMenu();
             break;
-        default:  // Training: the fight is left through the pause panel
+        default:  // Training: the fight is left through the pause panel, so its button is back
+            if (GPUICtrl* ui = Ui()) ui->ShowBtnPause();
             break;
     }
 }

@@ -113,22 +113,6 @@ private:
     float wait_ = 0;
 };
 
-// Reads the fight's clock into its label each frame.
-class HudClock : public ae::Behaviour {
-public:
-    std::function<int()> secondsLeft;
-    ae::Ref<ae::UILabel> label;
-
-    void Update() override {
-        if (!label) return;
-        int s = secondsLeft ? secondsLeft() : GPV3::Instance ? GPV3::Instance->BattleTime() : GPV3::kBattleTime;
-        s = std::max(0, s);
-        label->text = ae::fmt::MinutesSeconds(s / 60, s % 60);
-        // The last ten seconds turn red.
-        label->color = s <= 10 ? Color::RGB(255, 96, 80) : kInk;
-    }
-};
-
 HudBar* MakeBar(GameObject* parent, const std::string& name, const ui::RectSpec& rect, bool fromRight, Color top,
                 Color bottom) {
     GameObject* node = ui::Node(parent, name, rect);
@@ -260,10 +244,7 @@ void BuildPausePanels(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     GameObject* control = DimPanel(pause, "PanelControl", Color::RGB(0, 0, 0, 110));
     ctrl->panelControl = control;
     GameObject* ccard = Card(control, "Card", ui::Center(0, 0, 640, 560), "CONTROLS");
-    const std::vector<std::pair<std::string, std::string>> keys = {
-        {"Move", "Arrow keys or W A S D"}, {"Attack", "Z"},      {"Block", "N"},     {"Charge Ki", "B"},
-        {"Dash", "Space"},                 {"Skill 1", "X"},     {"Skill 2", "C"},   {"Skill 3", "V"},
-        {"Transform", "G"}};
+    const auto& keys = ControlKeys();
     float y = 150;
     for (const auto& [action, key] : keys) {
         ui::Label(ccard, action, ui::Center(-110, y, 240, 34), action, 24, kMuted, ae::TextAlign::Right);
@@ -396,7 +377,7 @@ BattleHud BuildBattleHud(const BattleHudSettings& settings) {
     ctrl->btnCamera = settings.btnCamera;
     ctrl->btnsObj = settings.btnsObj;
 
-    // Top bar: both fighters and the clock between them.
+    // Top bar: both fighters' bars; the fight's clock runs unseen.
     GameObject* top = ui::Node(root, "TopBar", ui::Fill());
     ctrl->topBarObj = top;
     ui::Panel(top, "Shade", ui::Anchor({0.5f, 1}, {0, 0}, {1280, 150}), Color::White())->customDraw =
@@ -408,19 +389,8 @@ BattleHud BuildBattleHud(const BattleHudSettings& settings) {
     ui::Find(top, "Shade")->GetComponent<ae::UIImage>()->raycastTarget = false;
     hud.heroBar = FighterBar<HeroBarCtrl>(top, "HeroBar", false);
     hud.enemyBar = FighterBar<EnemyBarCtrl>(top, "EnemyBar", true);
-    ae::UIImage* plate = ui::Panel(top, "ClockPlate", ui::Anchor({0.5f, 1}, {0, -10}, {128, 78}),
-                                   Color::RGB(10, 12, 26, 230), ae::UIShape::RoundedRect, 16);
-    plate->outlineColor = Color::RGB(255, 255, 255, 90);
-    plate->outlineThickness = 2;
-    plate->raycastTarget = false;
-    hud.clockTxt = ui::Label(plate->gameObject(), "ClockTxt", ui::Fill(), "05:00", 40, kInk, ae::TextAlign::Center, true);
-    auto* clock = root->AddComponent<HudClock>();
-    clock->secondsLeft = settings.secondsLeft;
-    clock->label = hud.clockTxt;
-    clock->Update();
-
-    // Pause button under the clock.
-    hud.btnPause = ui::Button(root, "BtnPause", ui::Anchor({0.5f, 1}, {0, -96}, {58, 58}), "",
+    // Pause button at the top, between the bars.
+    hud.btnPause = ui::Button(root, "BtnPause", ui::Anchor({0.5f, 1}, {0, -14}, {58, 58}), "",
                               Color::RGB(20, 24, 44, 220), [] {
                                   if (GPV3::Instance) GPV3::Instance->PauseGame();
                               });

@@ -1,12 +1,11 @@
 #pragma once
-// Builds the battle HUD: the canvas with the top bar (both fighters' bars and the clock), the
+// Builds the battle HUD: the canvas with the top bar (both fighters' bars), the
 // pause button, the warning text, the developer test buttons and every panel, with GPUICtrl and
 // the panel components wired to them.
 //
 //   BattleHud hud = BuildBattleHud({controlsCamera, controlsRoot});
 //   playerCtrl->heroBarCtrl = hud.heroBar;
 //   AddBtnEffect(skill2Button, 100);
-#include <functional>
 
 #include "data/hero_portrait.h"
 #include "engine/camera/camera.h"
@@ -24,9 +23,6 @@ struct BattleHudSettings {
     ae::Camera* btnCamera = nullptr;
     // The controls' root object.
     ae::GameObject* btnsObj = nullptr;
-    // Seconds left on the fight's clock, read every frame; empty: the battle manager's clock (a
-    // full fight without one).
-    std::function<int()> secondsLeft;
 };
 
 // What the scene set-up wires further: the bars go to the controllers, and the result and loss
@@ -36,7 +32,6 @@ struct BattleHud {
     GPUICtrl* ui = nullptr;
     HeroBarCtrl* heroBar = nullptr;
     EnemyBarCtrl* enemyBar = nullptr;
-    ae::UILabel* clockTxt = nullptr;
 
     // Win panel: receive and x3, receive after the video, story navigation.
     ae::UIButton* btnReceive = nullptr;

@@ -388,13 +388,16 @@ TEST_F(Hud, TheControlsGoBehindForACloseUpAndComeBack) {
     EXPECT_FALSE(Shown(ui->btnPause));
 }
 
-TEST_F(Hud, TheClockShowsMinutesAndSeconds) {
+TEST_F(Hud, TheClockRunsUnseen) {
     Seconds(3.2f);
-    EXPECT_EQ(hudView.clockTxt->text, "05:00");
     Seconds(75.1f);
     const int left = gp->BattleTime();
     EXPECT_NEAR(left, 225, 2);
-    EXPECT_EQ(hudView.clockTxt->text, ae::fmt::MinutesSeconds(left / 60, left % 60));
+    // No text on the HUD, shown or hidden, reads the clock in minutes and seconds.
+    for (ae::UILabel* label : hudView.canvas->gameObject()->GetComponentsInChildren<ae::UILabel>(true)) {
+        SCOPED_TRACE(label->gameObject()->name);
+        for (int s : {left, left + 1, GPV3::kBattleTime}) EXPECT_NE(label->text, ae::fmt::MinutesSeconds(s / 60, s % 60));
+    }
 }
 
 TEST_F(Hud, TheLoadingViewsShowOnRequest) {

@@ -68,9 +68,11 @@ TEST_F(Prompts, OpenInOrderWithTheirEarlyStops) {
 
 TEST_F(Prompts, AnUnclaimedDayComesBackAtTheNextEntry) {
     Start();
+    EXPECT_FALSE(Shown("Views/MainView/Buttons/BtnDailyGift/Badge"));
     now = {2024, 6, 13, 10, 0, 0};
     Reopen();
     EXPECT_TRUE(Shown("Panels/PanelDaily"));
+    EXPECT_TRUE(Shown("Views/MainView/Buttons/BtnDailyGift/Badge"));
     gm->HidePanelDaily();
     Reopen();
     EXPECT_TRUE(Shown("Panels/PanelDaily"));

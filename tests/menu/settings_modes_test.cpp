@@ -7,6 +7,7 @@
 #include "menu/content_versus_ctrl.h"
 #include "menu/gm_sound_ctrl.h"
 #include "menu/menu_fixture.h"
+#include "menu/menu_top_bar.h"
 #include "menu/mode_content_ctrl.h"
 #include "menu/panel_control_ctrl.h"
 #include "menu/select_modes_ctrl.h"
@@ -157,6 +158,10 @@ TEST_F(Modes, TournamentEntryFollowsTheSavedTournament) {
         ASSERT_TRUE(Click(tour + (in ? "BtnContinue" : "BtnNewTournament")));
         EXPECT_EQ(gm->currentView(), in ? "ModeTournament" : "ChooseSingleHero");
         EXPECT_EQ(gm->gameModeSelected, GameMode::Tournament);
+        // Enter on the screen does the same as the shown button.
+        gm->ShowSelectModesView();
+        ae::ui::Find<MenuTopBar>(canvas, "TopBar")->PressPrimary();
+        EXPECT_EQ(gm->currentView(), in ? "ModeTournament" : "ChooseSingleHero");
         world.reset();
     }
 }

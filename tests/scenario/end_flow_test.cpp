@@ -172,5 +172,27 @@ TEST_F(EndFlow, TrainingWaitsForQuit) {
     EXPECT_EQ(db->battleInfo->result, BattleResult::Launch);
 }
 
+// Training, the player knocked out: once the knock-out has played, the pause button is back, and
+// through it the pause panel's quit leaves the fight.
+TEST_F(EndFlow, TrainingKnockOutStillLeavesThroughThePausePanel) {
+    NewEndWorld(52);
+    Fight(EntityBattleInfo(GameMode::Training, 3, 12, LevelOfDifficult::Normal));
+    ASSERT_TRUE(gp->isGameReady);
+    FramesUntil([&] { return gp->gameLaunching; }, 600);
+    gp->EndgameTest(false);
+    ASSERT_LT(FramesUntil([&] { return !gp->gameLaunching; }, 60), 60);
+    GPUICtrl* ui = GPUICtrl::Instance.get();
+    EXPECT_FALSE(Shown(ui->btnPause.get()));  // not during the knock-out
+    Frames(static_cast<int>(5.f / kFrame));
+    ASSERT_TRUE(Shown(ui->btnPause.get()));
+    ASSERT_TRUE(ui->btnPause->GetComponent<ae::UIButton>()->Click());
+    EXPECT_TRUE(Shown(ui->panelPause.get()));
+    EXPECT_EQ(ae::Time::timeScale(), 0.f);
+    ASSERT_TRUE(ae::ui::Find<ae::UIButton>(ui->panelPause.get(), "Card/BtnQuit")->Click());
+    ASSERT_TRUE(ae::ui::Find<ae::UIButton>(ui->panelPause.get(), "PanelQuit/Card/BtnYes")->Click());
+    EXPECT_EQ(db->gmView, GMView::MainView);
+    EXPECT_LT(FramesUntil([&] { return ActiveScene() == kMenu; }, 300), 300);
+}
+
 }  // namespace
 }  // namespace battle_test

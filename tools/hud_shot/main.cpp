@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
             j.knobRadius = 0.46f;
         });
 
-        BattleHud hud = BuildBattleHud({btnCam, btns, {}});
+        BattleHud hud = BuildBattleHud({btnCam, btns});
         world.Step(kFrame);  // the manager's set-up runs without fighters
 
         auto* p1 = Fighter("Player", kPlayerHero, {-5, BattleArena::kStandY}, false);
