@@ -1,24 +1,12 @@
 // Fights never freeze: the bot's fights started as the program starts the battle scene alone
-// (no game state, the seed for both the random source and the bot) all end in a knock-out.
-#include <cstdio>
-#include <cstdlib>
-#include <typeinfo>
-
-#include "battle/fighter/ai_states/state_machine_ai_v3.h"
-#include "battle/fighter/player_states/state_machine_v3.h"
-#include "battle/fighter/player_states/state_v3.h"
-#include "battle/fighter/ai_states/state_ai_v3.h"
-
-#include "battle/fighter/input_controller_v3.h"
+// (no game state; one seed for the random source and the bot) end in a knock-out. These seeds
+// once brought the two fighters onto one spot, where neither could hit the other again.
 #include "scenario/battle_fixture.h"
 
 namespace battle_test {
 namespace {
 
 constexpr int kMaxFrames = 20000;
-
-template <class T>
-const char* Name(T* s) { return s ? typeid(*s).name() : "-"; }
 
 class FightEnds : public BattleTest, public ::testing::WithParamInterface<std::uint64_t> {};
 
@@ -29,20 +17,13 @@ TEST_P(FightEnds, WithinTheFrameBudget) {
     ASSERT_TRUE(gp && gp->isGameReady);
     BattleBot::Attach(seed);
     int frames = 1;
-    const bool dump = std::getenv("FIGHT_DUMP") != nullptr;
     while (frames < kMaxFrames && !Ended()) {
         world->Step(kFrame);
         ++frames;
-        if (dump && frames % (std::getenv("FIGHT_EVERY") ? std::atoi(std::getenv("FIGHT_EVERY")) : 300) == 0) {
-            auto t = Trace();
-            std::printf("%6d p(%.2f,%.2f) hp %.0f  e(%.2f,%.2f) hp %.0f  d %.2f pt %d et %d  pstate %s estate %s clock %d\n",
-                        frames, t.px, t.py, t.php, t.ex, t.ey, t.ehp, player()->inputTargetDistance,
-                        player()->inputTarget, enemy()->inputTarget, Name(player()->stateMachine->CurrentState()),
-                        Name(enemy()->stateMachineAIV3->CurrentState()), gp->BattleTime());
-        }
     }
-    EXPECT_TRUE(Ended()) << "still fighting at frame " << frames << ": HP " << player()->hp() << " and "
-                         << enemy()->hp();
+    ASSERT_TRUE(Ended()) << "still fighting at frame " << frames << ": HP " << player()->hp() << " and "
+                         << enemy()->hp() << ", " << player()->inputTargetDistance << " apart";
+    EXPECT_TRUE(SomeoneOut());
     RecordProperty("frames", frames);
 }
 
