@@ -110,6 +110,10 @@ int main(int argc, char* argv[]) {
         std::printf("%s", ae::AppOptionsUsage("auraduel").c_str());
         return 0;
     }
+    if (std::string fight = FightOptionsError(options); !fight.empty()) {
+        std::fprintf(stderr, "auraduel: %s\n", fight.c_str());
+        return 2;
+    }
     ae::AppOptions::Get() = options;
 
     if (options.seedSet)

@@ -3,6 +3,7 @@
 #include "battle/fighter/input_player_ctrl_v3.h"
 #include "battle/fighter/player_states/state_machine_v3.h"
 #include "battle/scene/gp_v3.h"
+#include "engine/input/virtual_controls.h"
 #include "engine/input/virtual_input.h"
 
 namespace {
@@ -68,6 +69,32 @@ void BattleBot::Tap(ae::ScriptedInput& in, const char* button) {
     ++presses_;
 }
 
+void BattleBot::ChooseGoal(bool canTransform) {
+    float r = Next();
+    goalKi_ = canTransform && r < 0.25f ? InputControllerV3::kTransformKi
+              : r < 0.55f             ? InputControllerV3::kSkill3Ki
+                                      : InputControllerV3::kSkill2Ki;
+}
+
+void BattleBot::TapBeamClash() {
+    // The tap button shows only while the player's beam is locked with the opponent's.
+    ae::GameObject* btn = beamButton_.get();
+    if (!btn) {
+        btn = ae::World::Current().FindByName("BtnBeamPower");
+        beamButton_ = btn;
+    }
+    auto* tap = btn && btn->activeInHierarchy() ? btn->GetComponent<ae::VirtualButton>() : nullptr;
+    if (!tap) {
+        tapWait_ = 0;
+        return;
+    }
+    if (--tapWait_ > 0) return;
+    tap->onPointerDown.Raise();  // as a thumb coming down on it
+    ++presses_;
+    ++beamTaps_;
+    tapWait_ = Frames(3, 6);
+}
+
 void BattleBot::ReleaseAll(ae::ScriptedInput& in) {
     for (const char* b : kHeld) in.SetButton(b, false);
     in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, 0});
@@ -83,6 +110,7 @@ void BattleBot::Step(ae::ScriptedInput& in) {
         left_ = 0;
         return;
     }
+    TapBeamClash();
     if (left_ <= 0) {
         Choose(in);
         return;
@@ -105,7 +133,7 @@ void BattleBot::Step(ae::ScriptedInput& in) {
             }
             break;
         case Intent::Charge:
-            if (p->currentKi() >= p->maxKi) left_ = 0;
+            if (p->currentKi() >= p->maxKi || p->currentKi() >= goalKi_) left_ = 0;
             break;
         case Intent::FlyUp:
             if (p->inputBorderTop) left_ = 0;
@@ -129,26 +157,30 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
         intent_ = Intent::Land;
         in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, -1});
         left_ = 300;
-    } else if (p->inputCanTransform && ki >= 200 && r < 0.5f) {
-        intent_ = Intent::Transform;
-        in.SetButton("BtnTransform", true);
-        ++presses_;
-        left_ = 6;
-    } else if (ki >= 180 && r < 0.15f) {
-        intent_ = Intent::Skill3;
-        Tap(in, "BtnSkill3");
-        left_ = 100;
-    } else if (ki >= 100 && r < 0.27f) {
-        intent_ = Intent::Skill2;
-        Tap(in, "BtnSkill2");
-        left_ = 80;
+    } else if (ki >= goalKi_ && r < 0.6f) {
+        // The move it saved for; the next one is chosen at once.
+        if (goalKi_ >= InputControllerV3::kTransformKi && p->inputCanTransform) {
+            intent_ = Intent::Transform;
+            in.SetButton("BtnTransform", true);
+            ++presses_;
+            left_ = 6;
+        } else if (goalKi_ >= InputControllerV3::kSkill3Ki) {
+            intent_ = Intent::Skill3;
+            Tap(in, "BtnSkill3");
+            left_ = 100;
+        } else {
+            intent_ = Intent::Skill2;
+            Tap(in, "BtnSkill2");
+            left_ = 80;
+        }
+        ChooseGoal(p->inputCanTransform);
     } else if (d > kClose) {
         float r2 = Next();
-        if (ki < 60 && r2 < 0.25f) {
+        if (ki < goalKi_ && r2 < 0.35f) {
             intent_ = Intent::Charge;
             in.SetButton("BtnBuff", true);
             ++presses_;
-            left_ = Frames(30, 70);
+            left_ = Frames(60, 180);
         } else if (ki >= 40 && r2 < 0.4f) {
             intent_ = Intent::Dash;
             Tap(in, "BtnFlash");

@@ -26,12 +26,17 @@ public:
     enum class Intent { Wait, Approach, Retreat, Combo, Block, Charge, Dash, Shot, Skill2, Skill3, Transform, FlyUp, Land };
     Intent intent() const { return intent_; }
     std::uint64_t presses() const { return presses_; }
+    std::uint64_t beamTaps() const { return beamTaps_; }
     static const char* IntentName(Intent i);
 
 private:
     void Step(ae::ScriptedInput& in);
     void Choose(ae::ScriptedInput& in);
     void Tap(ae::ScriptedInput& in, const char* button);
+    // The Ki the bot saves for its next big move: skill 2, skill 3 or the transformation.
+    void ChooseGoal(bool canTransform);
+    // During a beam clash, taps its button every few frames.
+    void TapBeamClash();
     void ReleaseAll(ae::ScriptedInput& in);
     float Next();  // [0, 1)
     int Frames(int min, int max);
@@ -42,4 +47,8 @@ private:
     int comboStep_ = 0;  // swings still to press
     int comboWait_ = 0;  // frames until the next swing
     std::uint64_t presses_ = 0;
+    std::uint64_t beamTaps_ = 0;
+    int tapWait_ = 0;
+    float goalKi_ = 100;  // frames until the next tap of the clash
+    ae::Ref<ae::GameObject> beamButton_;
 };

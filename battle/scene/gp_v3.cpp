@@ -11,6 +11,7 @@
 #include "data/db.h"
 #include "data/heroes_unlock_data.h"
 #include "data/story_lvls_data.h"
+#include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -44,7 +45,11 @@ std::shared_ptr<EntityBattleInfo> GPV3::StandaloneBattle() {
     for (const auto& u : HeroesUnlockData::defaultUnlock())
         if (u && u->ready && u->id != 0) offered.push_back(u->id);
     int enemy = offered.empty() ? 0 : offered[static_cast<std::size_t>(ae::Random::Range(0, static_cast<int>(offered.size())))];
-    auto info = std::make_shared<EntityBattleInfo>(GameMode::Versus, 0, enemy, LevelOfDifficult::Normal);
+    // A developer's fight names its heroes on the command line (checked before the game starts).
+    const ae::AppOptions& o = ae::AppOptions::Get();
+    int player = o.hero >= 0 ? o.hero : 0;
+    if (o.enemy >= 0) enemy = o.enemy;
+    auto info = std::make_shared<EntityBattleInfo>(GameMode::Versus, player, enemy, LevelOfDifficult::Normal);
     info->result = BattleResult::Launch;
     return info;
 }

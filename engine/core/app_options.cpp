@@ -101,6 +101,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         } else if (name == "--autoplay") {
             if (!flag()) return false;
             out.autoplay = true;
+        } else if (name == "--hero" || name == "--enemy") {
+            if (!takeValue()) return false;
+            int& id = name == "--hero" ? out.hero : out.enemy;
+            if (!ParseWhole(value, id)) {
+                error = name + " needs a hero id (a whole number from 0), not '" + value + "'";
+                return false;
+            }
         } else if (name == "--opened-from") {
             if (!takeValue()) return false;
             if (value.empty()) {
@@ -127,6 +134,7 @@ std::string AppOptionsUsage(const std::string& program) {
            "  --screenshot FILE      write the last frame as PNG before quitting\n"
            "  --opened-from CHANNEL  start as if opened from a notification channel\n"
            "  --autoplay             a bot plays the player's side of a fight\n"
+           "  --hero N, --enemy N    the player's and the opponent's hero of a --scene 2 fight\n"
            "  --help                 show this help\n";
 }
 

@@ -17,6 +17,8 @@ struct AppOptions {
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string openedFrom;        // --opened-from CHANNEL: started from a notification
     bool autoplay = false;         // --autoplay: a bot plays the player's side of a fight
+    int hero = -1;                 // --hero N: the player's hero of a fight started alone (-1: the default)
+    int enemy = -1;                // --enemy N: the opponent's hero of such a fight (-1: by chance)
     bool help = false;             // --help
 
     // Set while a scene wants Escape to quit the program (the title placeholder does).

@@ -102,11 +102,11 @@ std::vector<std::string> AssetReader::Names(std::size_t maxItems) const {
 }
 
 std::optional<double> AssetReader::Number(const Json& v, AssetRange range, bool integer, std::string& why) {
-    if (integer ? !v.is_number_integer() : !v.is_number()) {
+    double d = v.is_number() ? v.get<double>() : 0;
+    if (!v.is_number() || (integer && std::isfinite(d) && std::floor(d) != d)) {
         why = Str("is ", Shown(v), ", not ", integer ? "a whole number" : "a number");
         return std::nullopt;
     }
-    double d = v.get<double>();
     if (!std::isfinite(d) || d < range.min || d > range.max) {
         why = Str("is ", Shown(v), ", outside [", range.min, ", ", range.max, "]");
         return std::nullopt;

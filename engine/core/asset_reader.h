@@ -87,7 +87,8 @@ public:
     void Warn(const std::string& key, const std::string& what) const;
 
 private:
-    // v when it is a number (a whole one if asked), finite and in range; else nullopt and why.
+    // v when it is a number (a whole one if asked: 5 or 5.0), finite and in range; else nullopt
+    // and why.
     static std::optional<double> Number(const Json& v, AssetRange range, bool integer, std::string& why);
 
     const Json* node_;

@@ -1,6 +1,8 @@
 // The program's command line.
 #include <gtest/gtest.h>
 
+#include "app/game_scenes.h"
+#include "battle/scene/gp_v3.h"
 #include "engine/core/app_options.h"
 
 namespace {
@@ -72,6 +74,46 @@ TEST(AppOptions, HelpIsAFlag) {
     ASSERT_TRUE(ae::ParseAppOptions({"--help"}, o, err));
     EXPECT_TRUE(o.help);
     EXPECT_NE(ae::AppOptionsUsage("auraduel").find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(AppOptions, HeroAndEnemyChooseTheHeroesOfASceneTwoFightOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        bool parses;
+        std::string refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--scene", "2", "--hero", "30", "--enemy=0"}, true, ""},
+        {{"--scene", "2", "--enemy", "80"}, true, ""},
+        {{"--scene", "2", "--hero", "81"}, true, "--hero 81: no hero has that id (0 to 80)"},
+        {{"--scene", "2", "--enemy", "500"}, true, "--enemy 500: no hero has that id (0 to 80)"},
+        {{"--hero", "3"}, true, "--hero and --enemy choose the heroes of a fight started with --scene 2"},
+        {{"--scene", "2", "--hero", "-1"}, false, ""},
+        {{"--scene", "2", "--hero", "x"}, false, ""},
+        {{"--scene", "2", "--enemy"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        AppOptions o;
+        std::string err;
+        ASSERT_EQ(ae::ParseAppOptions(c.args, o, err), c.parses) << err;
+        if (!c.parses) {
+            EXPECT_NE(err.find(c.args[2]), std::string::npos) << err;  // the message names the option
+            continue;
+        }
+        EXPECT_EQ(FightOptionsError(o), c.refusal);
+    }
+    AppOptions o;
+    std::string err;
+    ASSERT_TRUE(ae::ParseAppOptions({"--scene", "2", "--hero", "30", "--enemy", "5"}, o, err));
+    EXPECT_EQ(o.hero, 30);
+    EXPECT_EQ(o.enemy, 5);
+    // The battle started alone fights them.
+    ae::AppOptions::Get() = o;
+    auto info = GPV3::StandaloneBattle();
+    EXPECT_EQ(info->playerId, 30);
+    EXPECT_EQ(info->enemyId, 5);
+    ae::AppOptions::Get() = AppOptions{};
 }
 
 }  // namespace

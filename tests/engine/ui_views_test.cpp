@@ -12,7 +12,13 @@ struct Journal : public Behaviour {
     void OnDisable() override { log->push_back("-" + gameObject()->name); }
 };
 
-class ViewsTest : public UITest {
+// The journal's lines, in a base of their own so that they outlive the world, whose teardown still
+// disables the views and writes to them.
+struct JournalLines {
+    std::vector<std::string> log;
+};
+
+class ViewsTest : public JournalLines, public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
@@ -26,7 +32,6 @@ protected:
     }
     bool Active(const char* n) { return ui::Find(views->gameObject(), n)->activeSelf(); }
     UIViews* views = nullptr;
-    std::vector<std::string> log;
 };
 
 TEST_F(ViewsTest, ShowActivatesOneAndHidesItsSiblings) {

@@ -24,7 +24,8 @@ TEST_F(BattleTest, TheBotFliesUpAndLandsWithItsDust) {
     ASSERT_NE(dust, nullptr);
     auto before = dust->emittedTotal();
     ASSERT_LT(FramesUntil([&] { return player()->inputGround; }, 60 * 10), 60 * 10) << "hovering at " << height();
-    Frames(20);  // the landing tilt and its dust
+    bot->SetEnabled(false);  // hands off, so its next move does not lift the fighter again
+    Frames(20);              // the landing tilt and its dust
     EXPECT_TRUE(player()->isGrounded);
     EXPECT_GT(dust->emittedTotal(), before);
     EXPECT_NEAR(height(), BattleArena::kStandY, 0.1f);  // on its feet, on the drawn ground

@@ -63,7 +63,7 @@ TEST_F(EndFlow, VersusWinReceivesAndReturnsToTheVersusView) {
     NewEndWorld(21);
     Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));
     ASSERT_TRUE(gp->isGameReady);
-    PlayToKnockOut(1);
+    PlayToKnockOut(5);
     ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
     int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
     EXPECT_EQ(db->battleInfo->battleStars, stars);
@@ -102,7 +102,7 @@ TEST_F(EndFlow, StoryWinStoresStarsAndNextLoadsTheFollowingLevel) {
     Fight(EntityBattleInfo(GameMode::Story, 0, 0, 0, LevelOfDifficult::Easy));
     ASSERT_TRUE(gp->isGameReady);
     auto record = db->battleInfo;
-    PlayToKnockOut(2);
+    PlayToKnockOut(4);
     ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
     int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
     EXPECT_EQ(record->battleStars, stars);
