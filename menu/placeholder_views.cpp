@@ -7,7 +7,6 @@
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/daily_quests_view_ctrl.h"
 #include "menu/gm.h"
-#include "menu/lucky_wheel_ctrl.h"
 #include "menu/menu_parts.h"
 #include "menu/mode_versus.h"
 #include "menu/shop_ctrl.h"
@@ -157,11 +156,6 @@ const bool registered = [] {
     panel("PanelMode", 10, [](MenuBuild& b) {
         GameObject* p = Panel(b, "PanelMode", "MODES", &GM::HidePanelMode);
         b.gm->panelMode = p;
-        return p;
-    });
-    panel("PanelLuckyWheel", 21, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelLuckyWheel", "LUCKY WHEEL", &GM::HidePanelLuckyWheel);
-        b.gm->panelWheelCtrl = p->AddComponent<LuckyWheelCtrl>();
         return p;
     });
     panel("PanelQA", 22, [](MenuBuild& b) {

@@ -91,6 +91,22 @@ int main(int argc, char** argv) {
         shot("login_tripled");
         ae::ui::Click(canvas, "Panels/PanelDaily/PanelClaim/Card/BtnAfterAds/BtnClaim");
         step(20);
+        step(120);
+
+        const std::string wheel = "Panels/PanelLuckyWheel/View/Card/";
+        db->player()->nSpin = 27;
+        gm->ShowPanelLuckyWheel();
+        step(20);
+        shot("wheel");
+        ae::ui::Click(canvas, wheel + "Right/Spins/BtnSpin");
+        step(50);
+        shot("wheel_spinning");
+        step(400);
+        shot("wheel_won");
+        gm->HidePanelReceiveReward();
+        step(10);
+        shot("wheel_cooldown");
+        gm->HidePanelLuckyWheel();
     }
     std::printf("meta_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
