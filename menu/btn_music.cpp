@@ -11,16 +11,6 @@ void BtnMusic::Init() {
     music ? ShowOn() : ShowOff();
 }
 
-void BtnMusic::ShowOn() {
-    if (imgOn) imgOn->SetActive(true);
-    if (imgOff) imgOff->SetActive(false);
-}
-
-void BtnMusic::ShowOff() {
-    if (imgOff) imgOff->SetActive(true);
-    if (imgOn) imgOn->SetActive(false);
-}
-
 void BtnMusic::ToggleMusic() {
     if (music) {
         music = false;

@@ -13,16 +13,6 @@ void BtnSound::Init() {
     sound ? ShowOn() : ShowOff();
 }
 
-void BtnSound::ShowOn() {
-    if (imgOn) imgOn->SetActive(true);
-    if (imgOff) imgOff->SetActive(false);
-}
-
-void BtnSound::ShowOff() {
-    if (imgOff) imgOff->SetActive(true);
-    if (imgOn) imgOn->SetActive(false);
-}
-
 void BtnSound::Togglesound() {
     if (sound) {
         sound = false;

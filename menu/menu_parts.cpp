@@ -25,13 +25,15 @@ MenuPart MenuPart::Panel(std::string node, int order, Builder build) {
     return p;
 }
 
-std::vector<MenuPart>& MenuParts::All() {
-    static std::vector<MenuPart> parts;
-    return parts;
+MenuParts::Registry& MenuParts::Get() {
+    static Registry registry;
+    return registry;
 }
 
 bool MenuParts::Register(MenuPart part) {
-    auto& all = All();
+    Registry& r = Get();
+    r.dirty = true;
+    auto& all = r.all;
     for (auto& p : all) {
         if (p.node == part.node && p.placeholder == part.placeholder) {
             ae::Log::Warn(ae::Str("Menu part \"", part.node, "\" registered twice; the later one is kept"));
@@ -43,19 +45,23 @@ bool MenuParts::Register(MenuPart part) {
     return true;
 }
 
-std::vector<const MenuPart*> MenuParts::Effective() {
+const std::vector<const MenuPart*>& MenuParts::Effective() {
+    Registry& r = Get();
+    if (!r.dirty) return r.effective;
     std::map<std::string, const MenuPart*> byNode;
-    for (const auto& p : All()) {
+    for (const auto& p : r.all) {
         auto it = byNode.find(p.node);
         if (it == byNode.end() || (it->second->placeholder && !p.placeholder)) byNode[p.node] = &p;
     }
-    std::vector<const MenuPart*> out;
+    std::vector<const MenuPart*>& out = r.effective;
+    out.clear();
     for (auto& [node, p] : byNode) out.push_back(p);
     std::stable_sort(out.begin(), out.end(), [](const MenuPart* a, const MenuPart* b) {
         if (a->kind != b->kind) return a->kind == MenuPartKind::View;
         if (a->order != b->order) return a->order < b->order;
         return a->node < b->node;
     });
+    r.dirty = false;
     return out;
 }
 

@@ -57,10 +57,15 @@ public:
     static bool Register(MenuPart part);
     // The parts the scene builds: one per node (the real one before a placeholder), views then
     // panels, each in order.
-    static std::vector<const MenuPart*> Effective();
+    static const std::vector<const MenuPart*>& Effective();
     // The effective part of a node, or nullptr.
     static const MenuPart* Find(const std::string& node);
 
 private:
-    static std::vector<MenuPart>& All();
+    struct Registry {
+        std::vector<MenuPart> all;
+        std::vector<const MenuPart*> effective;
+        bool dirty = true;
+    };
+    static Registry& Get();
 };

@@ -160,6 +160,44 @@ ae::UIImage* GemIcon(GameObject* parent, const std::string& name, const ui::Rect
     return gem;
 }
 
+ae::UIImage* VideoIcon(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
+    ae::UIImage* icon = ui::Panel(parent, name, rect, Color::White());
+    icon->raycastTarget = false;
+    icon->customDraw = [](Renderer& r, const Rect& rc, Color tint) {
+        const Rect screen{rc.x, rc.y + rc.h * 0.12f, rc.w, rc.h * 0.76f};
+        r.FillRect(screen, Mul(Color::RGB(255, 255, 255, 235), tint));
+        r.FillRect({screen.x + 3, screen.y + 3, screen.w - 6, screen.h - 6}, Mul(kRed, tint));
+        const Vec2 c = rc.Center();
+        const float s = rc.h * 0.2f;
+        r.FillPolygon({{c.x - s * 0.8f, c.y - s}, {c.x + s * 1.1f, c.y}, {c.x - s * 0.8f, c.y + s}},
+                      Mul(Color::White(), tint));
+    };
+    return icon;
+}
+
+ae::UIImage* TickBadge(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
+    ae::UIImage* badge = ui::Panel(parent, name, rect, kGreen, ae::UIShape::Circle);
+    badge->outlineColor = kInk;
+    badge->outlineThickness = 3;
+    badge->raycastTarget = false;
+    ui::Panel(badge->gameObject(), "Tick", ui::Fill(), Color::White())->customDraw = [](Renderer& r, const Rect& rc,
+                                                                                        Color tint) {
+        auto P = [&](float x, float y) { return Vec2{rc.x + rc.w * x, rc.y + rc.h * y}; };
+        const float t = rc.w * 0.1f;
+        r.DrawLine(P(0.26f, 0.52f), P(0.43f, 0.70f), Mul(kInk, tint), t);
+        r.DrawLine(P(0.43f, 0.70f), P(0.76f, 0.32f), Mul(kInk, tint), t);
+    };
+    ui::Find<ae::UIImage>(badge->gameObject(), "Tick")->raycastTarget = false;
+    return badge;
+}
+
+void ShowButton(ae::UIButton* b, bool on) {
+    if (!b) return;
+    GameObject* go = b->gameObject();
+    go->SetActive(on);
+    if (GameObject* lip = ui::Find(go->transform()->parent()->gameObject(), go->name + "Lip")) lip->SetActive(on);
+}
+
 void SetButtonText(ae::UIButton* b, const std::string& text) {
     if (auto* l = ui::Find<ae::UILabel>(b->gameObject(), "Text")) l->text = text;
 }

@@ -74,6 +74,12 @@ ae::UIButton* Btn(ae::GameObject* parent, const std::string& name, const ae::ui:
                   const std::string& text, Color color, std::function<void()> onClick = {}, float textSize = 28);
 ae::UIImage* CoinIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 ae::UIImage* GemIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A rewarded-video mark: a small screen with a play triangle.
+ae::UIImage* VideoIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A round green badge with a tick: something taken or claimed.
+ae::UIImage* TickBadge(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// Shows or hides a GameButton with its lip.
+void ShowButton(ae::UIButton* b, bool on);
 // The text of a button's "Text" label.
 void SetButtonText(ae::UIButton* b, const std::string& text);
 // The controls help's rows: an action and the keys that play it.

@@ -83,4 +83,10 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
     return cur + (target > cur ? maxDelta : -maxDelta);
 }
 
+// Float equality within a tolerance: the larger of 0.000001 x the larger magnitude and eight
+// times the smallest positive float.
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.401298e-45f * 8);
+}
+
 }  // namespace ae

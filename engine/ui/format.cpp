@@ -1,6 +1,7 @@
 #include "engine/ui/format.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -120,6 +121,19 @@ std::string Composite(std::string_view f, std::initializer_list<std::int64_t> li
         out += text;
     }
     return out;
+}
+
+}  // namespace ae::fmt
+
+namespace ae::fmt {
+
+std::string Plain(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    std::string out(buf, res.ptr);
+    return out == "-0" ? "0" : out;
 }
 
 }  // namespace ae::fmt

@@ -18,6 +18,9 @@ std::string Number(std::int64_t value, std::string_view format);
 // "{index[,width][:format]}" items, "{{" and "}}" for braces. A bad item is logged and left out.
 std::string Composite(std::string_view format, std::initializer_list<std::int64_t> args);
 
+// A float in its shortest plain decimal form: 5 -> "5", 7.5 -> "7.5", 18000 -> "18000".
+std::string Plain(float value);
+
 inline std::string Grouped(std::int64_t v) { return Number(v, "0,0"); }                 // "0,0"
 inline std::string RightN0(std::int64_t v) { return Composite("{0,10:N0}", {v}); }      // "{0,10:N0}"
 inline std::string D2(std::int64_t v) { return Number(v, "D2"); }

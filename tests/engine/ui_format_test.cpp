@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "engine/core/math.h"
 #include "engine/ui/format.h"
 
 namespace {
@@ -86,6 +87,23 @@ TEST(UIFormat, NamedHelpers) {
     EXPECT_EQ(fmt::D2(9), "09");
     EXPECT_EQ(fmt::HoursMinutesSeconds(23, 59, 0), "23:59:00");
     EXPECT_EQ(fmt::MinutesSeconds(0, 0), "00:00");
+}
+
+TEST(UIFormat, PlainFloatsInTheirShortestForm) {
+    const std::pair<float, const char*> cases[] = {
+        {5, "5"}, {7.5f, "7.5"}, {18000, "18000"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {0, "0"}, {-0.f, "0"},
+        {1234567, "1234567"}, {2.f / 3.f, "0.6666667"},
+    };
+    for (auto [v, text] : cases) EXPECT_EQ(fmt::Plain(v), text) << v;
+}
+
+TEST(MathApproximately, ToleranceScalesWithTheValue) {
+    EXPECT_TRUE(Approximately(0, 0));
+    EXPECT_TRUE(Approximately(1e-45f, 0)) << "within eight of the smallest floats";
+    EXPECT_FALSE(Approximately(1e-6f, 0));
+    EXPECT_FALSE(Approximately(1, 0));
+    EXPECT_TRUE(Approximately(1000000, 1000000.5f));
+    EXPECT_FALSE(Approximately(1000, 1000.01f));
 }
 
 }  // namespace

@@ -1,0 +1,439 @@
+#include "battle/scene/arena_backdrop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using namespace ae;
+
+// A repeatable pseudo-random value in [0, 1] for an integer cell; never touches the game's
+// random source, so drawing cannot change a fight.
+float Hash(int i, int seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(seed) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
+}
+
+float Noise(float x, int seed) {
+    float fl = std::floor(x);
+    int i = static_cast<int>(fl);
+    float f = x - fl;
+    float t = f * f * (3 - 2 * f);
+    return Lerp(Hash(i, seed), Hash(i + 1, seed), t);
+}
+
+float Fbm(float x, int seed) {
+    return 0.55f * Noise(x, seed) + 0.3f * Noise(x * 2.1f + 7.3f, seed + 1) + 0.15f * Noise(x * 4.3f + 1.7f, seed + 2);
+}
+
+float SmoothStep(float a, float b, float x) {
+    float t = Clamp01((x - a) / (b - a));
+    return t * t * (3 - 2 * t);
+}
+
+enum class Shape { Peaks, Hills, Mesas };
+
+// A far landscape band drawn with parallax: 0 stays with the screen, 1 moves with the world.
+struct Silhouette {
+    float parallax;
+    float base;    // layer height of its foot
+    float height;  // its highest features
+    float scale;   // feature width, world units
+    int seed;
+    Shape shape;
+    Color top, bottom;
+};
+
+struct City {
+    float parallax;
+    float base;
+    float slot;  // width given to one building
+    float minHeight, maxHeight;
+    int seed;
+    Color body, window;
+    float lit;  // share of lit windows
+};
+
+struct Theme {
+    const char* name;
+    Color skyTop, skyMid, skyHorizon;
+    bool stars;
+    Color sun, sunGlow;
+    Vec2 sunPos;  // layer position, parallax 0.04
+    float sunRadius;
+    Color cloud;
+    int clouds;
+    std::vector<Silhouette> far;  // drawn before the haze
+    Color haze;
+    std::vector<City> cities;
+    std::vector<Silhouette> near;
+    Color groundTop, groundLip, groundBottom, detail;
+    bool grass;
+    bool road;  // a street with lane marks instead of loose ground
+};
+
+// Camera centre at which every band sits at its own height.
+constexpr Vec2 kRestCentre{0, 2.5f};
+
+// World point of a band point: the band drifts with the view by (1 - parallax).
+Vec2 BandToWorld(const CameraView& v, Vec2 p, float parallax) {
+    return {p.x + v.center.x * (1 - parallax), p.y + (v.center.y - kRestCentre.y) * (1 - parallax)};
+}
+float WorldXToBand(const CameraView& v, float wx, float parallax) { return wx - v.center.x * (1 - parallax); }
+
+float SilhouetteHeight(const Silhouette& s, float x) {
+    float u = x / s.scale;
+    float h = 0;
+    switch (s.shape) {
+        case Shape::Peaks: {
+            float ridge = 1 - std::fabs(2 * Noise(u * 0.5f, s.seed + 9) - 1);
+            h = 0.62f * std::pow(ridge, 1.6f) + 0.38f * Fbm(u, s.seed);
+            break;
+        }
+        case Shape::Hills:
+            h = Fbm(u * 0.7f, s.seed);
+            break;
+        case Shape::Mesas: {
+            float n = Fbm(u * 0.6f, s.seed);
+            h = 0.2f * n + 0.8f * SmoothStep(0.44f, 0.5f, n) * (0.8f + 0.2f * Noise(u * 3, s.seed + 4));
+            break;
+        }
+    }
+    return s.base + s.height * h;
+}
+
+const std::vector<Theme>& Themes() {
+    static const std::vector<Theme> themes = {
+        {"Dusk Valley", Color::RGB(27, 31, 75), Color::RGB(122, 59, 110), Color::RGB(242, 154, 91), false,
+         Color::RGB(255, 226, 150), Color::RGB(255, 158, 94), {-8.f, 5.f}, 2.f, Color::RGB(170, 96, 132), 5,
+         {{0.12f, 1.f, 7.f, 10.f, 3, Shape::Peaks, Color::RGB(112, 70, 124), Color::RGB(84, 54, 106)},
+          {0.22f, 0.5f, 4.2f, 7.f, 5, Shape::Peaks, Color::RGB(80, 54, 106), Color::RGB(56, 40, 86)}},
+         Color::RGB(242, 150, 110, 70),
+         {},
+         {{0.38f, 0.f, 3.2f, 6.f, 8, Shape::Hills, Color::RGB(52, 56, 96), Color::RGB(34, 38, 70)},
+          {0.62f, -0.5f, 1.9f, 4.f, 13, Shape::Hills, Color::RGB(34, 62, 66), Color::RGB(20, 38, 44)}},
+         Color::RGB(86, 128, 64), Color::RGB(140, 190, 92), Color::RGB(36, 52, 32), Color::RGB(60, 98, 48), true, false},
+        {"Night City", Color::RGB(4, 6, 20), Color::RGB(16, 26, 62), Color::RGB(52, 66, 120), true,
+         Color::RGB(232, 240, 255), Color::RGB(150, 180, 255), {11.f, 8.5f}, 1.4f, Color::RGB(30, 42, 82), 4,
+         {},
+         Color::RGB(70, 90, 160, 60),
+         {{0.16f, 0.f, 3.f, 3.f, 9.5f, 31, Color::RGB(26, 34, 70), Color::RGB(96, 118, 200, 140), 0.2f},
+          {0.42f, 0.f, 4.2f, 2.5f, 7.f, 37, Color::RGB(12, 16, 38), Color::RGB(255, 214, 120, 210), 0.3f}},
+         {},
+         Color::RGB(54, 58, 78), Color::RGB(104, 112, 146), Color::RGB(22, 23, 32), Color::RGB(230, 200, 90, 150),
+         false, true},
+        {"Red Mesa", Color::RGB(40, 104, 166), Color::RGB(128, 186, 216), Color::RGB(246, 220, 164), false,
+         Color::RGB(255, 250, 226), Color::RGB(255, 236, 170), {9.f, 8.f}, 1.3f, Color::RGB(226, 240, 248), 6,
+         {{0.12f, 0.5f, 6.5f, 12.f, 41, Shape::Mesas, Color::RGB(214, 154, 116), Color::RGB(192, 130, 96)}},
+         Color::RGB(246, 220, 164, 90),
+         {},
+         {{0.35f, 0.f, 4.5f, 9.f, 47, Shape::Mesas, Color::RGB(166, 84, 56), Color::RGB(122, 60, 40)},
+          {0.6f, -0.6f, 2.2f, 3.f, 53, Shape::Hills, Color::RGB(176, 110, 62), Color::RGB(130, 80, 46)}},
+         Color::RGB(222, 166, 106), Color::RGB(240, 200, 142), Color::RGB(136, 88, 52), Color::RGB(150, 104, 64),
+         false, false},
+    };
+    return themes;
+}
+
+const Theme& ThemeOf(int theme) {
+    return Themes()[static_cast<std::size_t>(std::clamp(theme, 0, static_cast<int>(Themes().size()) - 1))];
+}
+
+// Ridge samples of a band, in band units: fine enough for a smooth outline at every zoom.
+constexpr float kRidgeStep = 0.2f;
+constexpr float kGroundSlot = 1.3f;  // one ground piece per slot
+constexpr int kStars = 160;
+
+struct Mesh {
+    std::vector<Vec2>& pts;
+    std::vector<Color>& cols;
+    void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color ca, Color cb, Color cc, Color cd) {
+        pts.insert(pts.end(), {a, b, c, a, c, d});
+        cols.insert(cols.end(), {ca, cb, cc, ca, cc, cd});
+    }
+    // A disc of triangles from the centre; those wholly outside the clip are left out.
+    void Fan(Vec2 centre, float radius, Color inner, Color outer, const Rect& clip, int segments = 40) {
+        for (int i = 0; i < segments; ++i) {
+            float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+            float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+            Vec2 p0 = centre + Vec2{std::cos(a0), std::sin(a0)} * radius, p1 = centre + Vec2{std::cos(a1), std::sin(a1)} * radius;
+            if (std::max({centre.x, p0.x, p1.x}) < clip.x || std::min({centre.x, p0.x, p1.x}) > clip.x + clip.w ||
+                std::max({centre.y, p0.y, p1.y}) < clip.y || std::min({centre.y, p0.y, p1.y}) > clip.y + clip.h)
+                continue;
+            pts.insert(pts.end(), {centre, p0, p1});
+            cols.insert(cols.end(), {inner, outer, outer});
+        }
+    }
+    void Flush(Renderer& r) {
+        if (!pts.empty()) r.FillTriangles(pts, cols);
+        pts.clear();
+        cols.clear();
+    }
+};
+
+}  // namespace
+
+int ArenaBackdrop::ThemeCount() { return static_cast<int>(Themes().size()); }
+std::string ArenaBackdrop::ThemeName(int theme) { return ThemeOf(theme).name; }
+
+std::size_t ArenaBackdrop::builtPieces() const {
+    std::size_t n = ground_.size() + stars_.size() + clouds_.size();
+    for (const auto& s : ridges_) n += s.size();
+    for (const auto& s : buildings_) n += s.size();
+    return n;
+}
+
+void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
+    if (r.headless()) return;  // nobody sees it
+    const Theme& t = ThemeOf(theme);
+    if (!placed_) {
+        placed_ = true;
+        ridges_.resize(t.far.size() + t.near.size());
+        buildings_.resize(t.cities.size());
+        if (t.stars)
+            for (int i = 0; i < kStars; ++i)
+                stars_.push_back({{(Hash(i, 11) - 0.5f) * 120.f, 5.f + Hash(i, 12) * 26.f}, 1.2f + Hash(i, 13) * 2.f,
+                                  Hash(i, 14) < 0.12f ? 3.f : 2.f});
+        for (int i = 0; i < t.clouds; ++i) {
+            Cloud c{0.15 + Hash(i, 21) * 0.2, (Hash(i, 22) - 0.5f) * 160.f, 4.8f + Hash(i, 23) * 2.7f,
+                    1.4f + Hash(i, 24) * 1.8f, {}};
+            for (int k = 0; k < 5; ++k) c.puffs[k] = (0.22f + 0.2f * Hash(i * 7 + k, 25)) * (k == 2 ? 1.35f : 1.f);
+            clouds_.push_back(c);
+        }
+    }
+    const Rect& vp = v.viewport;
+    float left = vp.x, right = vp.x + vp.w, top = vp.y, bottom = vp.y + vp.h;
+    Mesh m{pts_, cols_};
+    float ppu = v.PixelsPerUnit();
+    double now = World::Exists() ? World::Current().time.unscaledTime : 0.0;
+
+    // Everything before the ground is hidden below the ground's top, which the ground covers
+    // opaquely: it is clipped there.
+    float cut = std::clamp(v.WorldToScreen({0, 0}).y, top, bottom);
+    if (cut > top) {
+        r.PushClip({left, top, vp.w, cut - top});
+        // Sky: deeper the higher the view climbs.
+        float climb = Clamp01((v.center.y - kRestCentre.y) / 30.f);
+        Color skyTop = Color::Lerp(t.skyTop, Color::Black(), climb * 0.35f);
+        Color skyMid = Color::Lerp(t.skyMid, t.skyTop, climb * 0.6f);
+        Color skyLow = Color::Lerp(t.skyHorizon, t.skyMid, climb * 0.7f);
+        float mid = top + vp.h * 0.5f;
+        m.Quad({left, top}, {right, top}, {right, mid}, {left, mid}, skyTop, skyTop, skyMid, skyMid);
+        if (mid < cut)
+            m.Quad({left, mid}, {right, mid}, {right, bottom}, {left, bottom}, skyMid, skyMid, skyLow, skyLow);
+        m.Flush(r);
+
+        for (std::size_t i = 0; i < stars_.size(); ++i) {
+            const Star& s = stars_[i];
+            Vec2 p = v.WorldToScreen(BandToWorld(v, s.pos, 0.03f));
+            if (p.x < left || p.x > right || p.y < top || p.y > cut) continue;
+            float tw = 0.55f + 0.45f * std::sin(static_cast<float>(now) * s.speed + static_cast<float>(i));
+            r.FillRect({p.x, p.y, s.size, s.size}, Color::RGB(230, 236, 255).WithAlpha(0.35f + 0.6f * tw));
+        }
+        if (t.sunRadius > 0) {
+            Vec2 c = v.WorldToScreen(BandToWorld(v, t.sunPos, 0.04f));
+            float rad = t.sunRadius * ppu, glow = rad * 4.5f;
+            if (c.x + glow > left && c.x - glow < right && c.y + glow > top && c.y - glow < cut) {
+                Rect sky{left, top, vp.w, cut - top};
+                m.Fan(c, glow, t.sunGlow.WithAlpha(0.35f), t.sunGlow.WithAlpha(0), sky);
+                m.Fan(c, rad * 1.8f, t.sunGlow.WithAlpha(0.55f), t.sunGlow.WithAlpha(0), sky);
+                m.Flush(r);
+                if (c.x + rad > left && c.x - rad < right && c.y + rad > top && c.y - rad < cut) r.FillCircle(c, rad, t.sun);
+            }
+        }
+        for (const Cloud& cl : clouds_) {
+            // A row of puffs whose bottoms line up, drifting slowly.
+            float drift = static_cast<float>(std::fmod(now * cl.speed, 160.0));
+            Vec2 p{std::fmod(cl.start + drift + 80.f, 160.f) - 80.f, cl.y};
+            Vec2 c = v.WorldToScreen(BandToWorld(v, p, 0.08f));
+            float w = cl.width * ppu;
+            if (c.x + w * 1.5f < left || c.x - w * 1.5f > right || c.y < top || c.y - w * 1.2f > cut) continue;
+            // Solid colour, so the puffs merge into one shape.
+            for (int k = 0; k < 5; ++k) {
+                float ox = (static_cast<float>(k) - 2.f) * w * 0.36f;
+                float rr = w * cl.puffs[k];
+                if (c.x + ox + rr > left && c.x + ox - rr < right && c.y > top && c.y - 2 * rr < cut)
+                    r.FillCircle({c.x + ox, c.y - rr}, rr, t.cloud);
+            }
+            if (c.x + w * 0.72f > left && c.x - w * 0.72f < right && c.y - w * 0.2f < cut)
+                r.FillRect({c.x - w * 0.72f, c.y - w * 0.2f, w * 1.44f, w * 0.2f}, t.cloud);
+        }
+
+        for (std::size_t i = 0; i < t.far.size(); ++i) DrawSilhouette(r, v, i);
+        if (t.haze.a > 0) {
+            // A band of haze along the horizon gives the distance its depth.
+            float hy = v.WorldToScreen(BandToWorld(v, {0, 3.f}, 0.2f)).y;
+            float band = 7.f * ppu;
+            if (hy > top && hy - band < cut)
+                m.Quad({left, hy - band}, {right, hy - band}, {right, hy}, {left, hy}, t.haze.WithAlpha(0),
+                       t.haze.WithAlpha(0), t.haze, t.haze);
+            if (hy < cut)
+                m.Quad({left, hy}, {right, hy}, {right, bottom}, {left, bottom}, t.haze, t.haze, t.haze.WithAlpha(0),
+                       t.haze.WithAlpha(0));
+            m.Flush(r);
+        }
+        for (std::size_t i = 0; i < t.cities.size(); ++i) DrawCity(r, v, i, now);
+        for (std::size_t i = 0; i < t.near.size(); ++i) DrawSilhouette(r, v, t.far.size() + i);
+        r.PopClip();
+    }
+    DrawGround(r, v);
+}
+
+void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t layer) {
+    const Theme& t = ThemeOf(theme);
+    const Silhouette& s = layer < t.far.size() ? t.far[layer] : t.near[layer - t.far.size()];
+    Strip<float>& ridge = ridges_[layer];
+    const Rect& vp = v.viewport;
+    float bottom = vp.y + vp.h;
+    float hidden = std::min(bottom, v.WorldToScreen({0, 0}).y);  // under the ground
+    float l = WorldXToBand(v, v.ScreenToWorld({vp.x, 0}).x, s.parallax);
+    float rt = WorldXToBand(v, v.ScreenToWorld({vp.x + vp.w, 0}).x, s.parallax);
+    int first = static_cast<int>(std::floor(l / kRidgeStep)), last = static_cast<int>(std::ceil(rt / kRidgeStep));
+    Mesh m{pts_, cols_};
+    Vec2 prev{0, 0};
+    for (int i = first; i <= last; ++i) {
+        float lx = static_cast<float>(i) * kRidgeStep;
+        float h = ridge.At(i, [&](int k) { return SilhouetteHeight(s, static_cast<float>(k) * kRidgeStep); });
+        Vec2 p = v.WorldToScreen(BandToWorld(v, {lx, h}, s.parallax));
+        p.y = std::min(p.y, bottom);
+        if (i > first && std::min(prev.y, p.y) < hidden) m.Quad(prev, p, {p.x, bottom}, {prev.x, bottom}, s.top, s.top, s.bottom, s.bottom);
+        prev = p;
+    }
+    m.Flush(r);
+}
+
+void ArenaBackdrop::DrawCity(Renderer& r, const CameraView& v, std::size_t city, double now) {
+    const City& c = ThemeOf(theme).cities[city];
+    const Rect& vp = v.viewport;
+    float bottom = vp.y + vp.h;
+    float ppu = v.PixelsPerUnit();
+    float l = WorldXToBand(v, v.ScreenToWorld({vp.x, 0}).x, c.parallax);
+    float rt = WorldXToBand(v, v.ScreenToWorld({vp.x + vp.w, 0}).x, c.parallax);
+    int first = static_cast<int>(std::floor(l / c.slot)) - 1, last = static_cast<int>(std::ceil(rt / c.slot)) + 1;
+    auto build = [&c](int i) {
+        Building b;
+        b.w = c.slot * (0.62f + 0.34f * Hash(i, c.seed));
+        b.h = c.minHeight + (c.maxHeight - c.minHeight) * std::pow(Hash(i, c.seed + 1), 1.4f);
+        b.x = static_cast<float>(i) * c.slot + (c.slot - b.w) * Hash(i, c.seed + 2);
+        b.mast = Hash(i, c.seed + 3) < 0.3f;
+        int cols = static_cast<int>((b.w - 0.5f) / 0.75f), rows = static_cast<int>((b.h - 0.8f) / 0.95f);
+        for (int cx = 0; cx < cols; ++cx)
+            for (int cy = 0; cy < rows; ++cy)
+                if (Hash(i * 977 + cx * 31 + cy, c.seed + 5) < c.lit)
+                    b.windows.push_back({b.x + 0.4f + static_cast<float>(cx) * 0.75f,
+                                         c.base + b.h - 0.6f - static_cast<float>(cy) * 0.95f});
+        return b;
+    };
+    float ww = 0.32f * ppu, wh = 0.42f * ppu;
+    float hidden = std::min(bottom, v.WorldToScreen({0, 0}).y);  // under the ground
+    for (int i = first; i <= last; ++i) {
+        const Building& b = buildings_[city].At(i, build);
+        Vec2 a = v.WorldToScreen(BandToWorld(v, {b.x, c.base + b.h}, c.parallax));
+        Vec2 e = v.WorldToScreen(BandToWorld(v, {b.x + b.w, c.base}, c.parallax));
+        if (e.x < vp.x || a.x > vp.x + vp.w || a.y - 0.9f * ppu - 2.5f >= hidden) continue;
+        if (a.y < hidden) r.FillRect({a.x, a.y, e.x - a.x, bottom - a.y}, c.body);
+        float mx = a.x + (e.x - a.x) * 0.5f;
+        if (b.mast && mx + 2.5f > vp.x && mx - 2.5f < vp.x + vp.w && a.y + 2.5f > vp.y) {  // a mast on some roofs
+            r.FillRect({mx - 1.f, a.y - 0.9f * ppu, 2.f, 0.9f * ppu}, c.body);
+            float blink = std::sin(static_cast<float>(now) * 3.f + static_cast<float>(i)) > 0.2f ? 1.f : 0.25f;
+            r.FillCircle({mx, a.y - 0.9f * ppu}, 2.5f, Color::RGB(255, 80, 80).WithAlpha(blink));
+        }
+        for (Vec2 w : b.windows) {
+            Vec2 p = v.WorldToScreen(BandToWorld(v, w, c.parallax));
+            if (p.y >= hidden || p.y + wh < vp.y || p.x + ww < vp.x || p.x > vp.x + vp.w) continue;
+            r.FillRect({p.x, p.y, ww, wh}, c.window);
+        }
+    }
+}
+
+void ArenaBackdrop::DrawGround(Renderer& r, const CameraView& v) {
+    const Theme& t = ThemeOf(theme);
+    const Rect& vp = v.viewport;
+    float left = vp.x, right = vp.x + vp.w, bottom = vp.y + vp.h;
+    float ppu = v.PixelsPerUnit();
+    float gy = v.WorldToScreen({0, 0}).y;
+    if (gy > bottom) return;
+    Mesh m{pts_, cols_};
+    float top = vp.y;
+    float deep = std::min(bottom, gy + 9.f * ppu);
+    if (deep > top)
+        m.Quad({left, gy}, {right, gy}, {right, deep}, {left, deep}, t.groundTop, t.groundTop, t.groundBottom,
+               t.groundBottom);
+    if (deep < bottom)
+        m.Quad({left, deep}, {right, deep}, {right, bottom}, {left, bottom}, t.groundBottom, t.groundBottom,
+               t.groundBottom, t.groundBottom);
+    // The lit edge and a soft shade under it.
+    float lip = 0.22f * ppu;
+    if (gy + lip > top)
+        m.Quad({left, gy}, {right, gy}, {right, gy + lip}, {left, gy + lip}, t.groundLip, t.groundLip, t.groundLip,
+               t.groundLip);
+    Color shade = t.groundBottom.WithAlpha(0.45f);
+    if (gy + lip * 4 > top)
+        m.Quad({left, gy + lip}, {right, gy + lip}, {right, gy + lip * 4}, {left, gy + lip * 4}, shade, shade,
+               shade.WithAlpha(0), shade.WithAlpha(0));
+    m.Flush(r);
+
+    float wl = v.ScreenToWorld({left, 0}).x, wr = v.ScreenToWorld({right, 0}).x;
+    if (t.road) {
+        float lane = v.WorldToScreen({0, -1.7f}).y;
+        if (lane + 0.16f * ppu < top || lane > bottom) return;
+        for (int i = static_cast<int>(std::floor(wl / 4.f)) - 1; i <= static_cast<int>(std::ceil(wr / 4.f)); ++i) {
+            Vec2 a = v.WorldToScreen({static_cast<float>(i) * 4.f, 0});
+            if (a.x + 2.f * ppu < left || a.x > right) continue;
+            r.FillRect({a.x, lane, 2.f * ppu, 0.16f * ppu}, t.detail);
+        }
+        return;
+    }
+    auto build = [&t](int i) {
+        GroundPiece g{GroundPiece::None, (static_cast<float>(i) + Hash(i, 61)) * kGroundSlot, 0, 0};
+        float kind = Hash(i, 62);
+        if (t.grass && kind < 0.55f) {
+            g.kind = GroundPiece::Grass;
+            g.a = 0.25f + 0.35f * Hash(i, 63);
+        } else if (kind < 0.8f) {
+            // Pebbles and cracks lower in the ground.
+            g.kind = GroundPiece::Pebble;
+            g.a = 0.6f + 2.4f * Hash(i, 64);
+            g.b = 0.12f + 0.22f * Hash(i, 65);
+        } else if (!t.grass) {
+            g.kind = GroundPiece::Crack;
+            g.a = 0.4f + 1.5f * Hash(i, 66);
+            g.b = 0.6f + Hash(i, 67);
+        }
+        return g;
+    };
+    int first = static_cast<int>(std::floor(wl / kGroundSlot)) - 1, last = static_cast<int>(std::ceil(wr / kGroundSlot)) + 1;
+    for (int i = first; i <= last; ++i) {
+        const GroundPiece& g = ground_.At(i, build);
+        Vec2 p = v.WorldToScreen({g.x, 0});
+        switch (g.kind) {
+            case GroundPiece::Grass: {
+                float hgt = g.a * ppu;
+                if (p.y - hgt > bottom || p.y + 1 < top) break;
+                for (int k = -1; k <= 1; ++k) {
+                    float bx = p.x + static_cast<float>(k) * 0.12f * ppu;
+                    if (bx + 0.1f * ppu < left || bx - 0.1f * ppu > right) continue;
+                    m.pts.insert(m.pts.end(), {{bx - 0.06f * ppu, p.y + 1}, {bx + 0.06f * ppu, p.y + 1},
+                                               {bx + static_cast<float>(k) * 0.1f * ppu, p.y - hgt * (k == 0 ? 1.f : 0.7f)}});
+                    m.cols.insert(m.cols.end(), {t.detail, t.detail, t.groundLip});
+                }
+                break;
+            }
+            case GroundPiece::Pebble:
+                if (p.x + g.b * ppu > left && p.x - g.b * ppu < right && p.y + (g.a + g.b) * ppu > top &&
+                    p.y + (g.a - g.b) * ppu < bottom)
+                    r.FillCircle({p.x, p.y + g.a * ppu}, g.b * ppu, t.detail);
+                break;
+            case GroundPiece::Crack:
+                if (p.x + g.b * ppu > left && p.x < right && p.y + g.a * ppu + 2.f > top && p.y + g.a * ppu < bottom)
+                    r.FillRect({p.x, p.y + g.a * ppu, g.b * ppu, 2.f}, t.detail);
+                break;
+            case GroundPiece::None:
+                break;
+        }
+    }
+    m.Flush(r);
+}

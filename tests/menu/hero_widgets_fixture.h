@@ -1,0 +1,46 @@
+#pragma once
+// The menu scene over a loaded game state and headless services (scripted video networks), with
+// a canvas of its own for the widget under test.
+#include "data/db.h"
+#include "engine/ui/ui.h"
+#include "menu/gm.h"
+#include "menu/menu_scene.h"
+#include "services/store_ctrl.h"
+#include "services/store_menu_hooks.h"
+#include "tests/services/services_fixture.h"
+
+class HeroWidgetsTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        ae::GameObject::Create("Db")->AddComponent<Db>();
+        hub = StartServices();
+        db = Db::Instance();
+        ASSERT_TRUE(db->loadDbSuccess());
+        ASSERT_TRUE(BuildMenuScene());
+        Step(2);
+        gm = GM::Instance.get();
+        ASSERT_NE(gm, nullptr);
+        gm->CloseTopPanel();  // the start-up prompts
+        while (gm->CloseTopPanel()) {
+        }
+        root = ae::ui::Canvas("TestCanvas", 60)->gameObject();
+    }
+    void TearDown() override {
+        StoreCtrl::unlockResult.Clear();
+        StoreMenuHooks::Get() = StoreMenuHooks{};
+        ServicesTest::TearDown();
+    }
+    // The first locked record of a kind, or nullptr.
+    std::shared_ptr<EntityUnlock> FirstLocked(UnlockType type) const {
+        for (auto& u : db->GetLockHeroes())
+            if (u->type == type) return u;
+        return nullptr;
+    }
+    bool Shown(ae::GameObject* go) const { return go && go->activeInHierarchy(); }
+
+    QB_Interface* hub = nullptr;
+    Db* db = nullptr;
+    GM* gm = nullptr;
+    ae::GameObject* root = nullptr;
+};

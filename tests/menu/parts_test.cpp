@@ -1,0 +1,48 @@
+// Menu parts: a view registered from its own file is built into the scene at its node, and a
+// real part takes over its node from the placeholder whichever registered first.
+#include "menu/menu_fixture.h"
+#include "menu/menu_parts.h"
+
+namespace menu_test {
+namespace {
+
+ae::GameObject* Titled(MenuBuild& b, const std::string& node, const std::string& text) {
+    ae::GameObject* view = ae::ui::Node(b.views, node);
+    ae::ui::Label(view, "Title", ae::ui::Fill(), text);
+    return view;
+}
+
+using Parts = MenuTest;
+
+TEST_F(Parts, ARealPartReplacesThePlaceholderOfItsNode) {
+    MenuParts::Register(MenuPart::View("PartsTestView", GM::kMainViewName, 99, [](MenuBuild& b) {
+        return Titled(b, "PartsTestView", "real");
+    }));
+    MenuParts::Register(MenuPart::View("PartsTestView", "", 98, [](MenuBuild& b) {
+        return Titled(b, "PartsTestView", "placeholder");
+    }).AsPlaceholder());
+    const MenuPart* part = MenuParts::Find("PartsTestView");
+    ASSERT_TRUE(part);
+    EXPECT_FALSE(part->placeholder);
+    EXPECT_EQ(part->back, GM::kMainViewName);
+
+    // Views come before panels, each in order.
+    bool panels = false;
+    for (const MenuPart* p : MenuParts::Effective()) {
+        if (p->kind == MenuPartKind::Panel) panels = true;
+        EXPECT_FALSE(panels && p->kind == MenuPartKind::View) << p->node;
+    }
+
+    Start();
+    EXPECT_EQ(ae::ui::Find<ae::UILabel>(canvas, "Views/PartsTestView/Title")->text, "real");
+    EXPECT_TRUE(gm->ShowView("PartsTestView"));
+    Frames(1);
+    EXPECT_TRUE(Shown("TopBar/BtnBack"));
+    ASSERT_TRUE(Click("TopBar/BtnBack"));
+    EXPECT_EQ(gm->currentView(), GM::kMainViewName);
+    Frames(1);
+    EXPECT_FALSE(Shown("TopBar/BtnBack"));  // the main view has no way back
+}
+
+}  // namespace
+}  // namespace menu_test
