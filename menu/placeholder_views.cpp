@@ -3,9 +3,7 @@
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/achievements_view_ctrl.h"
 #include "menu/choose_single_hero_ctrl.h"
-#include "menu/daily_quests_view_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
 #include "menu/mode_versus.h"
@@ -156,13 +154,6 @@ const bool registered = [] {
     panel("PanelMode", 10, [](MenuBuild& b) {
         GameObject* p = Panel(b, "PanelMode", "MODES", &GM::HidePanelMode);
         b.gm->panelMode = p;
-        return p;
-    });
-    panel("PanelQA", 22, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelQA", "QUESTS", &GM::HidePanelQA);
-        b.gm->panelQAObj = p;
-        b.gm->questViewCtrl = p->AddComponent<DailyQuestsViewCtrl>();
-        b.gm->achievementsViewCtrl = p->AddComponent<AchievementsViewCtrl>();
         return p;
     });
     return true;

@@ -8,6 +8,7 @@
 
 #include "app/game_scenes.h"
 #include "data/db.h"
+#include "data/db_quest.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/render/render_registry.h"
@@ -107,6 +108,20 @@ int main(int argc, char** argv) {
         step(10);
         shot("wheel_cooldown");
         gm->HidePanelLuckyWheel();
+
+        if (DbQuest* dq = ae::FindObjectOfType<DbQuest>(true)) {
+            dq->nDailyVersus = 6;
+            dq->nDailyTournament = 2;
+            for (int i = 0; i < 30; ++i) dq->AddVersusAchievement();
+            dq->nSpendCoin = 4200;
+        }
+        gm->ShowPanelQA();
+        step(20);
+        shot("achievements");
+        ae::ui::Click(canvas, "Panels/PanelQA/Card/BtnQuests");
+        step(20);
+        shot("quests");
+        gm->HidePanelQA();
     }
     std::printf("meta_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
