@@ -1,6 +1,6 @@
 #pragma once
-// Hero 29's animation controller: skill 2 the base's; skill 3 buff once, the hidden effect and a fast launch 0.1 s before the buff
-// time, the charge effect 0.3 s after.
+// Hero 29's animation controller: skill 2 the base's; skill 3 buff once, the hidden effect and a
+// fast launch 0.1 s before the buff time, the charge effect 0.3 s after.
 #include "battle/fighter/anim_controller_v3.h"
 
 class Hero29_AnimV3 : public ae::Cloneable<Hero29_AnimV3, AnimControllerV3> {

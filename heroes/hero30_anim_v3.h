@@ -1,6 +1,6 @@
 #pragma once
-// Hero 30's animation controller: as hero 25's; it also carries the two anchors and the effect its body places its ultimate
-// with.
+// Hero 30's animation controller: as hero 25's; it also carries the two anchors and the effect its
+// body places its ultimate with.
 #include "battle/fighter/anim_controller_v3.h"
 
 class Hero30_AnimV3 : public ae::Cloneable<Hero30_AnimV3, AnimControllerV3> {

@@ -1,5 +1,6 @@
 #pragma once
-// Hero 32's animation controller: skill 2 the charge effect at the body, buff, launch; skill 3 the base's.
+// Hero 32's animation controller: skill 2 the charge effect at the body, buff, launch; skill 3 the
+// base's.
 #include "battle/fighter/anim_controller_v3.h"
 
 class Hero32_AnimV3 : public ae::Cloneable<Hero32_AnimV3, AnimControllerV3> {

@@ -1,6 +1,6 @@
 #pragma once
-// Hero 37's animation controller: both skills buff with the charge effect at the anchor and the hidden effect 0.1 s before the
-// launch.
+// Hero 37's animation controller: both skills buff with the charge effect at the anchor and the
+// hidden effect 0.1 s before the launch.
 #include "battle/fighter/anim_controller_v3.h"
 
 class Hero37_AnimV3 : public ae::Cloneable<Hero37_AnimV3, AnimControllerV3> {

@@ -1,5 +1,6 @@
 #pragma once
-// Hero 62's animation controller: both skills lead-first with lead 0.1; its skill-2 launch also plays effSkill2_Final.
+// Hero 62's animation controller: both skills lead-first with lead 0.1; its skill-2 launch also
+// plays effSkill2_Final.
 #include "battle/fighter/anim_controller_v3.h"
 
 class Hero62_AnimV3 : public ae::Cloneable<Hero62_AnimV3, AnimControllerV3> {

@@ -50,7 +50,7 @@ void HeroCell(GameObject* row, const std::string& name) {
     ui::Node(plate->gameObject(), "Avatar", ui::Fill())->AddComponent<HeroPortraitImage>();
     ui::Label(content, "Name", ui::Anchor({0.5f, 0}, {0, 2}, {104, 20}), "", 14, kit::kInk);
     // The status line over a dark strip, on the portrait's lower edge.
-    UIImage* strip = ui::Panel(content, "Status", ui::Anchor({0.5f, 0}, {0, 32}, {96, 20}), Color::RGB(0, 0, 0, 170),
+    UIImage* strip = ui::Panel(content, "Status", ui::Anchor({0.5f, 0}, {0, 31}, {96, 18}), Color::RGB(0, 0, 0, 170),
                                ae::UIShape::RoundedRect, 6);
     strip->raycastTarget = false;
     strip->gameObject()->AddComponentInit<ae::UILabel>([](ae::UILabel& l) {
@@ -64,6 +64,14 @@ void HeroCell(GameObject* row, const std::string& name) {
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     card->gameObject()->AddComponent<Cell>();
+}
+
+// A rounded dark plate with a lit edge (the style kit's card without its title).
+GameObject* Plate(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
+    UIImage* plate = ui::Panel(parent, name, rect, kit::kCard, ae::UIShape::RoundedRect, 18);
+    plate->outlineColor = kit::kCardEdge;
+    plate->outlineThickness = 3;
+    return plate->gameObject();
 }
 
 // A row of the stat panel: the caption, the value and the bar.
@@ -165,18 +173,19 @@ SelectHeroesController* SingleHeroGrid(GameObject* parent, const std::string& na
 }
 
 HeroesListDetailCtrl* StatPanel(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
-    GameObject* card = kit::Card(parent, name, rect, "STATS");
+    GameObject* card = Plate(parent, name, rect);
     auto* c = card->AddComponent<HeroesListDetailCtrl>();
-    float top = -62;
+    // Four rows spread over the plate.
+    float step = (rect.size.y - 40) / 4, top = -20 - (step - 30) * 0.5f;
     StatRow(card, "Atk", "ATK", top, Color::RGB(255, 112, 84), c->textAtk, c->powerProgressor);
-    StatRow(card, "Hp", "HP", top - 36, Color::RGB(90, 220, 120), c->textHp, c->hpProgressor);
-    StatRow(card, "Mp", "KI", top - 72, Color::RGB(90, 170, 255), c->textMp, c->mpProgressor);
-    StatRow(card, "Crit", "CRIT", top - 108, Color::RGB(255, 206, 72), c->textCrit, c->critProgressor);
+    StatRow(card, "Hp", "HP", top - step, Color::RGB(90, 220, 120), c->textHp, c->hpProgressor);
+    StatRow(card, "Mp", "KI", top - 2 * step, Color::RGB(90, 170, 255), c->textMp, c->mpProgressor);
+    StatRow(card, "Crit", "CRIT", top - 3 * step, Color::RGB(255, 206, 72), c->textCrit, c->critProgressor);
     return c;
 }
 
 HeroesListPreviewCtrl* Preview(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
-    GameObject* card = kit::Card(parent, name, rect, "");
+    GameObject* card = Plate(parent, name, rect);
     auto* c = card->AddComponent<HeroesListPreviewCtrl>();
     UIImage* light = ui::Panel(card, "SelectLight", ui::Stretch(8, 40, 8, 44), Color::White());
     light->raycastTarget = false;
@@ -190,9 +199,12 @@ HeroesListPreviewCtrl* Preview(GameObject* parent, const std::string& name, cons
     light->gameObject()->SetActive(false);
     c->selectLight = light->gameObject();
     // The figure stands on a soft floor shadow.
-    UIImage* floor = ui::Panel(card, "Floor", ui::Anchor({0.5f, 0}, {0, 44}, {rect.size.x * 0.5f, 22}),
-                               Color::RGB(0, 0, 0, 120), ae::UIShape::Circle);
+    UIImage* floor = ui::Panel(card, "Floor", ui::Anchor({0.5f, 0}, {0, 50}, {rect.size.x * 0.45f, 20}),
+                               Color::RGB(0, 0, 0, 120));
     floor->raycastTarget = false;
+    floor->customDraw = [](Renderer& r, const Rect& rc, Color c) {
+        kit::FillEllipse(r, rc.Center(), rc.w * 0.5f, rc.h * 0.5f, c);
+    };
     GameObject* fig = ui::Node(card, "Graphic", ui::Stretch(20, 46, 20, 48));
     c->previewGraphic = fig->AddComponentInit<ae::SkeletonGraphic>([](ae::SkeletonGraphic& s) {
         s.startingAnimation = "idle";
@@ -202,7 +214,7 @@ HeroesListPreviewCtrl* Preview(GameObject* parent, const std::string& name, cons
     });
     c->heroNameTxt = kit::ShadowedLabel(card, "HeroNameTxt", ui::Anchor({0.5f, 1}, {0, -14}, {rect.size.x - 30, 34}),
                                         "", 28, kit::kInk);
-    GameObject* lock = ui::Node(card, "IconLock", ui::Anchor({1, 1}, {-34, -34}, {40, 44}));
+    GameObject* lock = ui::Node(card, "IconLock", ui::Anchor({1, 0}, {-34, 30}, {40, 44}));
     UIImage* lockImg = ui::Panel(lock, "Img", ui::Fill(), Color::White());
     lockImg->raycastTarget = false;
     lockImg->customDraw = [](Renderer& r, const Rect& rc, Color tint) {
@@ -222,9 +234,9 @@ UnlockStatusCtrl* UnlockStatus(GameObject* parent, const std::string& name, cons
     UnlockStatusCtrl* c = withButton ? root->AddComponent<UnlockStatusBtnCtrl>() : root->AddComponent<UnlockStatusCtrl>();
     GameObject* locked = ui::Node(root, "Locked", ui::Fill());
     float h = rect.size.y;
-    c->iconImg = KindIcon(locked, "Icon", ui::Anchor({0, 0.5f}, {h * 0.5f, 0}, {h * 0.7f, h * 0.7f}), 0);
-    c->label = ui::Label(locked, "Label", ui::Anchor({0, 0.5f}, {h + 70, 0}, {140, h}), "", 24, kit::kInk,
-                         ae::TextAlign::Left, true);
+    c->iconImg = KindIcon(locked, "Icon", ui::Anchor({0, 0.5f}, {6, 0}, {h * 0.7f, h * 0.7f}), 0);
+    c->label = ui::Label(locked, "Label", ui::Anchor({0, 0.5f}, {h * 0.7f + 16, 0}, {rect.size.x - h * 0.7f - 160, h}),
+                         "", 24, kit::kInk, ae::TextAlign::Left, true);
     c->btnUnlock = kit::Btn(locked, "BtnUnlock", ui::Anchor({1, 0.5f}, {-70, 0}, {130, h}), "UNLOCK", kit::kOrange,
                             std::move(onUnlock), 22);
     GameObject* unlocked = ui::Node(root, "Unlocked", ui::Fill());

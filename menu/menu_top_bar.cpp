@@ -1,6 +1,7 @@
 #include "menu/menu_top_bar.h"
 
 #include "engine/core/app_options.h"
+#include "engine/device/dialog.h"
 #include "engine/input/raw_input.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
@@ -8,6 +9,7 @@
 #include "menu/panel_effect_ctrl.h"
 
 bool MenuTopBar::AnyPanelOpen() const {
+    if (ae::TwoButtonDialog::Current()) return true;  // the rate dialog, for one
     GM* gm = GM::Instance.get();
     if (!gm || !gm->panelsRoot) return false;
     for (ae::Transform* t : gm->panelsRoot->transform()->children()) {

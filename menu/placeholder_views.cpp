@@ -3,14 +3,10 @@
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/achievements_view_ctrl.h"
 #include "menu/choose_single_hero_ctrl.h"
-#include "menu/daily_quests_view_ctrl.h"
 #include "menu/gm.h"
-#include "menu/lucky_wheel_ctrl.h"
 #include "menu/menu_parts.h"
 #include "menu/mode_versus.h"
-#include "menu/panel_daily_reward_ctrl.h"
 #include "menu/shop_ctrl.h"
 #include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
@@ -158,23 +154,6 @@ const bool registered = [] {
     panel("PanelMode", 10, [](MenuBuild& b) {
         GameObject* p = Panel(b, "PanelMode", "MODES", &GM::HidePanelMode);
         b.gm->panelMode = p;
-        return p;
-    });
-    panel("PanelDaily", 20, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelDaily", "LOGIN GIFT", &GM::HidePanelDaily);
-        b.gm->panelDaily = p->AddComponent<PanelDailyRewardCtrl>();
-        return p;
-    });
-    panel("PanelLuckyWheel", 21, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelLuckyWheel", "LUCKY WHEEL", &GM::HidePanelLuckyWheel);
-        b.gm->panelWheelCtrl = p->AddComponent<LuckyWheelCtrl>();
-        return p;
-    });
-    panel("PanelQA", 22, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelQA", "QUESTS", &GM::HidePanelQA);
-        b.gm->panelQAObj = p;
-        b.gm->questViewCtrl = p->AddComponent<DailyQuestsViewCtrl>();
-        b.gm->achievementsViewCtrl = p->AddComponent<AchievementsViewCtrl>();
         return p;
     });
     return true;

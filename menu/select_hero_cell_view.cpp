@@ -1,5 +1,7 @@
 #include "menu/select_hero_cell_view.h"
 
+#include <algorithm>
+
 #include "data/db.h"
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
@@ -47,7 +49,14 @@ void SelectHeroCellView::ShowRecord(bool unlocked) {
     int id = unlockData ? unlockData->id : -1;
     HeroesMng* mng = HeroesMng::Instance();
     if (heroAvatarImg && mng) heroAvatarImg->portrait = unlocked ? mng->GetHeroAvatar(id) : mng->GetLockHeroAvatar(id);
-    if (nameTxt) nameTxt->text = id >= 0 ? HeroesData::GetHeroName(id) : "";
+    if (nameTxt) {
+        // A long name gets a smaller size to stay inside the cell.
+        nameTxt->text = id >= 0 ? HeroesData::GetHeroName(id) : "";
+        if (nameSize_ <= 0) nameSize_ = nameTxt->fontSize;
+        float width = nameTxt->GetComponent<ae::UIRect>() ? nameTxt->GetComponent<ae::UIRect>()->LayoutSize().x : 0;
+        float fits = nameTxt->text.empty() ? nameSize_ : width / (0.54f * static_cast<float>(nameTxt->text.size()));
+        nameTxt->fontSize = std::max(9.f, std::min(nameSize_, fits));
+    }
     if (statusTxt) {
         statusTxt->text = unlocked || !unlockData ? "" : StatusLine(*unlockData);
         statusTxt->gameObject()->SetActive(!statusTxt->text.empty());

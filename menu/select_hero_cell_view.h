@@ -56,4 +56,5 @@ private:
     std::shared_ptr<HeroViewData> data_;
     ae::Subscription<bool> listening_;
     int dataIndex_ = -1;
+    float nameSize_ = 0;  // the name's size before any fitting
 };

@@ -191,6 +191,13 @@ ae::UIImage* TickBadge(GameObject* parent, const std::string& name, const ui::Re
     return badge;
 }
 
+void ShowButton(ae::UIButton* b, bool on) {
+    if (!b) return;
+    GameObject* go = b->gameObject();
+    go->SetActive(on);
+    if (GameObject* lip = ui::Find(go->transform()->parent()->gameObject(), go->name + "Lip")) lip->SetActive(on);
+}
+
 void SetButtonText(ae::UIButton* b, const std::string& text) {
     if (auto* l = ui::Find<ae::UILabel>(b->gameObject(), "Text")) l->text = text;
 }

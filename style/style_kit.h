@@ -78,6 +78,8 @@ ae::UIImage* GemIcon(ae::GameObject* parent, const std::string& name, const ae::
 ae::UIImage* VideoIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // A round green badge with a tick: something taken or claimed.
 ae::UIImage* TickBadge(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// Shows or hides a GameButton with its lip.
+void ShowButton(ae::UIButton* b, bool on);
 // The text of a button's "Text" label.
 void SetButtonText(ae::UIButton* b, const std::string& text);
 // The controls help's rows: an action and the keys that play it.

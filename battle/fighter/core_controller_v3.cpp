@@ -81,7 +81,7 @@ void CoreControllerV3::StopTracker(ae::RoutineHandle& tracker) {
 }
 
 ae::Vec2 CoreControllerV3::DirectionToTarget() const {
-    return inputCtrl ? inputCtrl->inputVectorDistance.Normalized() : ae::Vec2{0, 0};
+    return inputCtrl ? inputCtrl->inputNormalizedVector : ae::Vec2{0, 0};
 }
 
 float CoreControllerV3::LeanAngle(ae::Vec2 d) {

@@ -352,8 +352,13 @@ void InputControllerV3::UpdateGeometry() {
     if (own && other) {
         inputVectorDistance = other->transform()->position() - own->transform()->position();
         inputTargetDistance = inputVectorDistance.Length();
-        inputNormalizedVector =
-            inputTargetDistance > 1e-5f ? inputVectorDistance / inputTargetDistance : ae::Vec2{0, 0};
+        // On one spot there is no direction to the opponent: the last one holds (the way the
+        // fighter faces before any), so the two still sense, hit and push each other apart
+        // instead of freezing together.
+        if (inputTargetDistance > 1e-5f)
+            inputNormalizedVector = inputVectorDistance / inputTargetDistance;
+        else if (inputNormalizedVector == ae::Vec2{0, 0})
+            inputNormalizedVector = inputFlip ? ae::Vec2{1, 0} : ae::Vec2{-1, 0};
     }
     inputMaxKi = maxKi <= _currentKi;
 }

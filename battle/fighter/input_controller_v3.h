@@ -224,7 +224,7 @@ public:
     bool inputTarget = false;
     ae::Vec2 inputVectorDistance{0, 0};
     float inputTargetDistance = 0;
-    ae::Vec2 inputNormalizedVector{0, 0};
+    ae::Vec2 inputNormalizedVector{0, 0};  // toward the opponent; on one spot, the last direction
     ae::Vec2 inputRotationVector{0, 0};
     std::array<float, 5> attackRatios{0.08f, 0.08f, 0.08f, 0.1f, 0.2f};
     bool inputBorderLeft = false;

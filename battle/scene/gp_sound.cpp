@@ -3,7 +3,7 @@
 void GPSound::Play(float volume, bool loop) {
     if (audioClip.empty()) return;
     auto& sm = ae::SoundManager::Current();
-    audioId = loop ? sm.PlayLoop(audioClip, volume) : sm.PlayOnce(audioClip, volume);
+    audioId = loop ? sm.PlayLoop(audioClip, volume) : apart ? sm.PlayApart(audioClip, volume) : sm.PlayOnce(audioClip, volume);
     audio = sm.FindById(audioId);
 }
 

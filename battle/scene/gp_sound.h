@@ -6,6 +6,7 @@
 
 struct GPSound {
     std::string audioClip;  // clip name (sounds/<name>.wav); empty: the slot is silent
+    bool apart = false;  // played apart: a pause's stop of every sound leaves it (see PlayApart)
     int audioId = 0;
     ae::SoundHandle audio;  // the instance started last; empty until played
 

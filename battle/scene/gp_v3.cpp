@@ -141,7 +141,9 @@ void GPV3::SetUp() {
     if (battleInfo->mode == GameMode::Training)
         if (auto* e = dynamic_cast<InputEnemyCtrlV3*>(inputEnemyCtrl.get())) e->training = true;
 
-    // Sounds play in real time, so the transformation's own sound carries on through a pause.
+    // The transformation's sound has a source of its own: it plays on through a pause, at its own
+    // volume.
+    transformerSound.apart = true;
     if (GPSoundCtrl* sound = GPSoundCtrl::Instance.get()) sound->PlayGameplayMusic();
 }
 

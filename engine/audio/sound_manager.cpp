@@ -43,6 +43,7 @@ struct SoundCore {
     bool voicesLogged = false;
 
     float Effective(const SoundInstance& s) const {
+        if (s.apart_) return Clamp01f(s.volume_);
         if (s.music_) return musicMuted ? 0 : Clamp01f(s.volume_) * musicVolume;
         return soundMuted ? 0 : Clamp01f(s.volume_) * soundVolume;
     }
@@ -70,9 +71,9 @@ struct SoundCore {
     }
     void Refresh(bool music) {
         for (auto& [id, s] : playing)
-            if (s->music_ == music && s->voice_ >= 0) backend->SetVolume(s->voice_, Effective(*s));
+            if (s->music_ == music && !s->apart_ && s->voice_ >= 0) backend->SetVolume(s->voice_, Effective(*s));
     }
-    int Play(const AudioClipRef& clip, float volume, bool loop, bool music) {
+    int Play(const AudioClipRef& clip, float volume, bool loop, bool music, bool apart = false) {
         if (!clip) return 0;
         auto s = std::make_shared<SoundInstance>();
         s->id_ = nextId++;
@@ -80,6 +81,7 @@ struct SoundCore {
         s->volume_ = Clamp01f(volume);
         s->loop_ = loop;
         s->music_ = music;
+        s->apart_ = apart;
         s->core_ = selfWeak;
         Begin(s);
         return s->id_;
@@ -87,7 +89,7 @@ struct SoundCore {
     void StopWhere(bool music) {
         std::vector<SoundHandle> list;
         for (auto& [id, s] : playing)
-            if (s->music_ == music) list.push_back(s);
+            if (s->music_ == music && !s->apart_) list.push_back(s);
         for (auto& s : list) End(*s);
     }
     std::weak_ptr<SoundCore> selfWeak;
@@ -205,6 +207,9 @@ AudioClipRef SoundManager::Clip(const std::string& name) {
 
 int SoundManager::PlayOnce(const AudioClipRef& clip, float volume) { return core_->Play(clip, volume, false, false); }
 int SoundManager::PlayLoop(const AudioClipRef& clip, float volume) { return core_->Play(clip, volume, true, false); }
+int SoundManager::PlayApart(const AudioClipRef& clip, float volume) {
+    return core_->Play(clip, volume, false, false, true);
+}
 
 int SoundManager::PlayMusic(const AudioClipRef& clip, float volume, bool loop) {
     if (!clip) return 0;
@@ -254,8 +259,10 @@ std::vector<int> SoundManager::PlayingIds() {
 }
 
 void SoundManager::ClearClips() {
-    StopAllSounds();
-    StopAllMusic();
+    // Everything that plays, sounds apart too: their clips go.
+    std::vector<SoundHandle> all;
+    for (auto& [id, s] : core_->playing) all.push_back(s);
+    for (auto& s : all) core_->End(*s);
     for (auto& [n, c] : core_->clips)
         if (c) core_->backend->Unload(*c);
     core_->clips.clear();

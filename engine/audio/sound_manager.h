@@ -27,6 +27,7 @@ public:
     bool isPlaying() const;
     bool loop() const { return loop_; }
     bool music() const { return music_; }
+    bool apart() const { return apart_; }
     float volume() const { return volume_; }
     void SetVolume(float v);
     const AudioClipRef& clip() const { return clip_; }
@@ -44,6 +45,7 @@ private:
     float volume_ = 1;
     bool loop_ = false;
     bool music_ = false;
+    bool apart_ = false;
     bool playing_ = false;
     double endsAt_ = 0;
 };
@@ -75,6 +77,10 @@ public:
     int PlayOnce(const std::string& clipName, float volume = 1) { return PlayOnce(Clip(clipName), volume); }
     int PlayLoop(const AudioClipRef& clip, float volume = 1);
     int PlayLoop(const std::string& clipName, float volume = 1) { return PlayLoop(Clip(clipName), volume); }
+    // Once, as a sound apart (a source of its own): StopAllSounds leaves it and the sound volume
+    // and mute do not apply; it ends with its clip or through its handle.
+    int PlayApart(const AudioClipRef& clip, float volume = 1);
+    int PlayApart(const std::string& clipName, float volume = 1) { return PlayApart(Clip(clipName), volume); }
     // Music: stops the music that plays, then plays this clip; it survives scene loads.
     int PlayMusic(const AudioClipRef& clip, float volume = 1, bool loop = true);
     int PlayMusic(const std::string& clipName, float volume = 1, bool loop = true) {

@@ -325,10 +325,10 @@ TEST_F(AIController, AlertZoneBoundariesBelongToTheInnerZone) {
         Frames(1);
         EXPECT_EQ(ai->inputAlertDistance, p.zone) << p.x;
     }
-    // The same place: no direction, the danger zone.
+    // The same place: the danger zone, and the direction last seen (the player was to the left).
     Place(p1, ai->coreCtrl->transform()->position());
     Frames(1);
-    EXPECT_FLOAT_EQ(ai->inputNormalizedVector.x, 0);
+    EXPECT_FLOAT_EQ(ai->inputNormalizedVector.x, -1);
     EXPECT_FLOAT_EQ(ai->inputNormalizedVector.y, 0);
     EXPECT_EQ(ai->inputAlertDistance, 2);
 }

@@ -37,11 +37,16 @@ TEST_F(Bodies, SensingRaysReachTheirLengths) {
     EXPECT_FALSE(p1->inputBorderRight);
     Apart({0, 14.5f}, {10, 10});
     EXPECT_TRUE(p1->inputBorderTop);
-    // Both at one point: a zero direction, which hits nothing; the fighter faces left.
-    Apart({0, 10}, {0, 10});
-    EXPECT_EQ(p1->inputNormalizedVector, ae::Vec2(0, 0));
-    EXPECT_FALSE(p1->inputTarget);
-    EXPECT_FALSE(p1->inputFlip);
+    // Both at one point: the direction last seen holds, so each still senses the other and
+    // keeps its facing (a zero direction would freeze the two together for good).
+    for (float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        Apart({0, 10}, {5 * side, 10});
+        Apart({0, 10}, {0, 10});
+        EXPECT_EQ(p1->inputNormalizedVector, ae::Vec2(side, 0));
+        EXPECT_TRUE(p1->inputTarget);
+        EXPECT_EQ(p1->inputFlip, side > 0);
+    }
 }
 
 TEST_F(Bodies, LeanFollowsTheDirectionAndMirrorsWhenFacingLeft) {
@@ -244,10 +249,10 @@ TEST_F(Bodies, ComboStepsSendTheirHits) {
         total += h.damage;
     }
     EXPECT_NEAR(total, 0.54f * 100, 1e-3f);
-    // Both at one point: the hit carries a zero direction.
+    // Both at one point: the hit pushes the way the opponent was last seen, driving them apart.
     Apart({3, 10}, {3, 10});
     p1->HitTargetByAttack(AttackType::Attack, 0);
-    EXPECT_EQ(p2->inputHit->director, ae::Vec2(0, 0));
+    EXPECT_EQ(p2->inputHit->director, ae::Vec2(1, 0));
 }
 
 TEST_F(Bodies, ComboKnockBackCoversMagnitudeTimesDuration) {

@@ -363,6 +363,23 @@ TEST_F(GPManagerSetUp, TheFightStartsWithTheRecordAtLaunchAndThePlayersSign) {
     EXPECT_FALSE(enemy()->training);
 }
 
+TEST_F(GPManagerSetUp, TheTransformationSoundPlaysOnThroughAPause) {
+    NewWorld(63);
+    Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));
+    FramesUntil([&] { return gp->gameLaunching; }, 400);
+    db->SetSound(true);
+    gp->PlayTransformEff(player()->coreCtrl->transform(), 0);
+    ASSERT_TRUE(gp->transformerSound.audio);
+    ASSERT_TRUE(gp->transformerSound.audio->isPlaying());
+    ae::SoundHandle other = ae::SoundManager::Current().FindById(ae::SoundManager::Current().PlayOnce("transform"));
+    ASSERT_TRUE(other);
+    gp->PauseGame();
+    EXPECT_FALSE(other->isPlaying());  // every other sound stops
+    EXPECT_TRUE(gp->transformerSound.audio->isPlaying());
+    gp->ResumeGame();
+    EXPECT_TRUE(gp->transformerSound.audio->isPlaying());
+}
+
 TEST_F(GPManagerSetUp, TransformAndLandingEffectsGoWhereTheyAreSent) {
     NewWorld(62);
     Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));

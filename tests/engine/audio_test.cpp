@@ -212,6 +212,30 @@ TEST_F(SoundTest, StopAllSoundsLeavesMusicAndStopAllMusicLeavesSounds) {
     EXPECT_EQ(sm.PlayingIds(), std::vector<int>{c});
 }
 
+TEST_F(SoundTest, ASoundApartOutlivesStopAllSoundsAndKeepsItsOwnVolume) {
+    static std::map<int, RecordingBackend::Voice> voices;
+    voices.clear();
+    sm.SetBackend(std::make_unique<RecordingBackend>(&voices));
+    sm.SetSoundVolume(0.5f);
+    int apart = sm.PlayApart("long", 0.8f);
+    int other = sm.PlayOnce("long", 0.8f);
+    EXPECT_FLOAT_EQ(voices[0].volume, 0.8f);
+    EXPECT_FLOAT_EQ(voices[1].volume, 0.4f);
+    sm.SetSoundMuted(true);
+    EXPECT_FLOAT_EQ(voices[0].volume, 0.8f);
+    sm.StopAllSounds();
+    EXPECT_FALSE(sm.FindById(other));
+    ASSERT_TRUE(sm.FindById(apart));
+    EXPECT_TRUE(sm.FindById(apart)->apart());
+    Run(2.1f);  // it still ends with its clip
+    EXPECT_FALSE(sm.FindById(apart));
+    EXPECT_FALSE(voices[0].on);
+    // Putting another output in place stops it with the rest.
+    apart = sm.PlayApart("long");
+    sm.SetBackend(std::make_unique<RecordingBackend>(&voices));
+    EXPECT_FALSE(sm.FindById(apart));
+}
+
 TEST_F(SoundTest, NewMusicReplacesTheOldAndMusicSurvivesASceneLoad) {
     world.RegisterScene(0, "menu", [] { return true; });
     world.RegisterScene(1, "battle", [] { return true; });

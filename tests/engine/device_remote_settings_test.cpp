@@ -70,6 +70,28 @@ TEST_F(RemoteSettingsTest, FailureKeepsTheLastValues) {
     EXPECT_EQ(RemoteSettings::GetInt("MaxRewardAds", -1), 2);
 }
 
+// A file nested hundreds of thousands of levels deep, well under the size cap, is refused by
+// its depth (no stack overflow), on the fetch and as the copy a later run reads back.
+TEST_F(RemoteSettingsTest, DeeplyNestedFileIsRefusedAndTheLastValuesKept) {
+    WriteDataFile("remote-settings.json", R"({"MaxRewardAds":2})");
+    ASSERT_EQ(Fetch().status, FetchStatus::Success);
+    std::string deep;
+    for (std::size_t levels : {std::size_t{100000}, std::size_t{300000}}) {
+        SCOPED_TRACE(levels);
+        deep = "{\"MaxRewardAds\":" + std::string(levels, '[') + std::string(levels, ']') + "}";
+        ASSERT_LT(deep.size(), std::size_t{1} << 20);
+        WriteDataFile("remote-settings.json", deep);
+        auto r = Fetch();
+        EXPECT_EQ(r.status, FetchStatus::Failure);
+        EXPECT_NE(r.message.find("nests deeper"), std::string::npos) << r.message;
+        EXPECT_EQ(RemoteSettings::GetInt("MaxRewardAds", -1), 2);
+    }
+    // The same text as the kept copy of an earlier run: the defaults.
+    ae::Prefs::Get().SetString("device.remoteSettings", deep);
+    RemoteSettings::ResetForTests();
+    EXPECT_EQ(RemoteSettings::GetInt("MaxRewardAds", -1), -1);
+}
+
 TEST_F(RemoteSettingsTest, ASecondFetchUnderWayIsJoined) {
     WriteDataFile("remote-settings.json", R"({"A":1})");
     RemoteSettings::FetchAsync();

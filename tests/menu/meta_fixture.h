@@ -40,6 +40,7 @@ protected:
         world->time.fixedDeltaTime = kFrame;
         RegisterGameScenes(*world);
         hub = CreateServicesObject().hub;
+        StoreCtrl::Instance();  // the boot scene's video broker
         Seconds(0.5f);
         world->LoadScene(1);
         Frames(3);

@@ -2,6 +2,8 @@
 // real part takes over its node from the placeholder whichever registered first.
 #include "menu/menu_fixture.h"
 #include "menu/menu_parts.h"
+#include "engine/core/app_options.h"
+#include "engine/device/dialog.h"
 
 namespace menu_test {
 namespace {
@@ -42,6 +44,16 @@ TEST_F(Parts, ARealPartReplacesThePlaceholderOfItsNode) {
     EXPECT_EQ(gm->currentView(), GM::kMainViewName);
     Frames(1);
     EXPECT_FALSE(Shown("TopBar/BtnBack"));  // the main view has no way back
+
+    // Escape quits the program from the main view at rest only: not over a panel or a dialog.
+    EXPECT_TRUE(ae::AppOptions::Get().escapeQuits);
+    gm->ShowPanelSetting();
+    Frames(1);
+    EXPECT_FALSE(ae::AppOptions::Get().escapeQuits);
+    gm->HidePanelSetting();
+    ae::TwoButtonDialog::Show("Rate", "Rate us?", {"RATE", [] {}}, {"LATER", [] {}});
+    Frames(1);
+    EXPECT_FALSE(ae::AppOptions::Get().escapeQuits);
 }
 
 }  // namespace

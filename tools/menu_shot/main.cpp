@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
             for (int i = 0; i < frames; ++i) world.Step(kFrame);
         };
         auto shot = [&](const std::string& name) {
+            renderer->CaptureNextFrame();
             world.Module<ae::RenderRegistry>().Render(*renderer);
             char file[256];
             std::snprintf(file, sizeof file, "%s/%02d_%s.png", out.c_str(), ++written, name.c_str());
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         ae::ui::Click(canvas, "Views/MainView/BtnPlay");
         step(20);
         shot("modes_versus");
+        ae::ui::Click(canvas, "Views/SelectModes/Content/ContentVersus/BtnGo");
+        step(20);
+        shot("versus");
+        gm->ShowSelectModesView();
         ae::ui::Click(canvas, "Views/SelectModes/Tabs/BtnTournament");
         step(20);
         shot("modes_tournament");
@@ -101,6 +106,10 @@ int main(int argc, char** argv) {
         gm->ShowReceiveRewardHero(44);
         step(20);
         shot("received_hero");
+        gm->HidePanelReceiveReward();
+        gm->LoadVersusGamePlay();
+        step(20);
+        shot("loading");
     }
     std::printf("menu_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
