@@ -1,6 +1,10 @@
 // One frame of the real battle scene with its HUD: both fighters and state machines, the bot on
-// the player's side, physics, skills, camera, bars and clock, drawn to the null renderer.
+// the player's side, physics, skills, camera, bars and clock, drawn to the null renderer; and the
+// same frame drawn by the SDL renderer into a 1280x720 window, with what it sends (needs a
+// display: xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench_battle_frame_bench).
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <chrono>
 #include <memory>
@@ -10,10 +14,12 @@
 #include "battle/scene/gp_v3.h"
 #include "data/db.h"
 #include "data/heroes_unlock_data.h"
+#include "engine/camera/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_registry.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/store/pref_store.h"
 #include "heroes/hero_classes.h"
 
@@ -70,5 +76,57 @@ void BM_BattleFrameWithHud(benchmark::State& state) {
     ae::Prefs::Set(nullptr);
 }
 BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond);
+
+// Per frame: pieces drawn, SDL geometry calls, vertices and screens of fill (opaque and blended),
+// counted over a second of frames after the timed ones (counting has a cost of its own).
+void BM_RenderedBattleFrame(benchmark::State& state) {
+    auto renderer = ae::SdlRenderer::Create();
+    if (!renderer) {
+        state.SkipWithError("no display (run it under xvfb-run)");
+        return;
+    }
+    ae::Prefs::Set(ae::PrefStore::OpenMemory());
+    RegisterHeroClasses();
+    Battle b;
+    std::uint64_t seed = 1;
+    b.Start(seed);
+    auto frame = [&] {
+        b.world->Step(kFrame);
+        b.world->Module<ae::RenderRegistry>().Render(*renderer, ae::Camera::ClearColor());
+        SDL_PumpEvents();
+    };
+    for (auto _ : state) {
+        if (b.Over()) {
+            state.PauseTiming();
+            b.Start(++seed);
+            state.ResumeTiming();
+        }
+        frame();
+    }
+    constexpr int kCounted = 60;
+    ae::SdlRenderer::FrameStats sum;
+    renderer->CountFrames(true);
+    for (int i = 0; i < kCounted && !b.Over(); ++i) {
+        frame();
+        const auto& f = renderer->lastFrame();
+        sum.pieces += f.pieces;
+        sum.geometryCalls += f.geometryCalls;
+        sum.vertices += f.vertices;
+        sum.copies += f.copies;
+        sum.opaqueFill += f.opaqueFill;
+        sum.blendedFill += f.blendedFill;
+    }
+    state.counters["pieces"] = sum.pieces / double(kCounted);
+    state.counters["geometry"] = sum.geometryCalls / double(kCounted);
+    state.counters["vertices"] = static_cast<double>(sum.vertices) / kCounted;
+    state.counters["texts"] = sum.copies / double(kCounted);
+    state.counters["fill"] = sum.fill() / kCounted;
+    state.counters["fillBlended"] = sum.blendedFill / kCounted;
+    b.world.reset();
+    ae::Prefs::Set(nullptr);
+    renderer.reset();
+    SDL_Quit();
+}
+BENCHMARK(BM_RenderedBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -15,6 +15,9 @@ public:
     virtual void UpdateStatus(const EntityUnlock&) {}
 
 protected:
+    // After a payment Db took (ok) or refused: the hero on the received-items panel and the
+    // refresh below, or the unlock-failed notice and nothing else.
+    void AfterPayment(bool ok);
     // After an unlock: the holder above chooses its button again, then the linked cell shows
     // the hero unlocked.
     void RefreshAfterUnlock();

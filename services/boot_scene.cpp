@@ -1,6 +1,7 @@
 #include "services/boot_scene.h"
 
 #include "data/db.h"
+#include "data/db_update.h"
 #include "data/db_quest.h"
 #include "data/event_ctrl.h"
 #include "data/heroes_mng.h"
@@ -46,7 +47,9 @@ bool BuildBootScene() {
 
     CreateServicesObject();
     // The singletons that live for the run.
-    GameObject::Create("Db")->AddComponent<Db>();
+    GameObject* db = GameObject::Create("Db");
+    db->AddComponent<Db>();
+    db->AddComponent<DbUpdate>();  // beside Db: upgrades a save of an older version
     GameObject::Create("DbQuest")->AddComponent<DbQuest>();
     GameObject::Create("HeroesMng")->AddComponent<HeroesMng>();
     GameObject::Create("EventCtrl")->AddComponent<EventCtrl>();

@@ -1,6 +1,9 @@
 #include "services/g_boot.h"
 
 #include "engine/core/log.h"
+#include "engine/device/dialog.h"
+#include "engine/input/raw_input.h"
+#include "engine/store/pref_store.h"
 
 namespace {
 ae::Routine HideAfter(GBoot* boot) {
@@ -48,9 +51,15 @@ void GBoot::LoadScene(int index) {
     sceneLoader->Load();
 }
 
-void GBoot::OnSceneLoaded(const ae::SceneInfo&, ae::LoadSceneMode) {
+void GBoot::OnSceneLoaded(const ae::SceneInfo& scene, ae::LoadSceneMode) {
     loading = false;
     HideLoadingSceneView();
+    // Another game holds the save: the player hears of it once, on the first menu.
+    if (scene.buildIndex == 1 && !toldSaveInUse_ && ae::Prefs::Get().inUseElsewhere()) {
+        toldSaveInUse_ = true;
+        ae::TwoButtonDialog::Show(kSaveInUseTitle, kSaveInUseMessage, {"PLAY", [] {}},
+                                  {"QUIT", [] { ae::RawInput::RequestQuit(); }});
+    }
 }
 
 void GBoot::HideLoadingSceneView() {

@@ -14,6 +14,9 @@ public:
     static constexpr float kHideDelay = 0.2f;
     static constexpr float kShownDepth = 100.f;
     static constexpr float kHiddenDepth = -10.f;
+    static constexpr const char* kSaveInUseTitle = "Save in use";
+    static constexpr const char* kSaveInUseMessage =
+        "Another game is running on this save.\r\nThis one can be played, but its progress will not be saved.";
 
     // The boot object when the game started from its boot scene, else nullptr. Callers that can run
     // without the boot scene use this, never Instance() (which would make a bare one).
@@ -44,4 +47,5 @@ private:
     ae::EventToken loadedToken_ = 0;
     ae::EventToken failedToken_ = 0;
     ae::RoutineHandle hide_;
+    bool toldSaveInUse_ = false;
 };

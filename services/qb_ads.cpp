@@ -82,18 +82,21 @@ void QB_Ads::Reward_Request() {
         });
         self->RetryLater();
     });
-    rewardedAd->earned.Subscribe([self, live](int amount, const std::string& type) {
-        if (!live()) return;
+    rewardedAd->earned.Subscribe([self, live, ad](int amount, const std::string& type) {
+        if (!live() && !(self && self->closedAd_ && self->closedAd_ == ad.lock())) return;
         ae::Log::Info(ae::Str("Rewarded video earned: ", amount, " ", type));
         self->RewardSuccess = true;
     });
     rewardedAd->closed.Subscribe([self, live] {
         if (!live()) return;
         ae::Log::Info("Rewarded video closed");
+        self->closedAd_ = self->rewardedAd;
         self->Reward_Request();
         // The flag is read when the answer is handed over, one frame later.
         self->NextFrame([self] {
-            if (self) self->ReportResult(self->RewardSuccess);
+            if (!self) return;
+            self->closedAd_ = nullptr;
+            self->ReportResult(self->RewardSuccess);
         });
     });
     rewardedAd->Load();

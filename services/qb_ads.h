@@ -38,6 +38,8 @@ private:
 
     static inline ae::Ref<QB_Ads> current_;
     std::shared_ptr<ae::RewardedAd> rewardedAd;
+    // The video that closed, kept until its answer is handed over: its earned event still counts.
+    std::shared_ptr<ae::RewardedAd> closedAd_;
     bool RewardSuccess = false;
     std::function<void(bool)> OnRewardResult = [](bool) {};
     ae::Event<bool> Reward_Loaded;

@@ -146,6 +146,8 @@ const Theme& ThemeOf(int theme) {
 constexpr float kRidgeStep = 0.2f;
 constexpr float kGroundSlot = 1.3f;  // one ground piece per slot
 constexpr int kStars = 160;
+constexpr float kSkyCell = 40.f;  // pixels between the sky's grid lines
+
 
 struct Mesh {
     std::vector<Vec2>& pts;
@@ -153,19 +155,6 @@ struct Mesh {
     void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color ca, Color cb, Color cc, Color cd) {
         pts.insert(pts.end(), {a, b, c, a, c, d});
         cols.insert(cols.end(), {ca, cb, cc, ca, cc, cd});
-    }
-    // A disc of triangles from the centre; those wholly outside the clip are left out.
-    void Fan(Vec2 centre, float radius, Color inner, Color outer, const Rect& clip, int segments = 40) {
-        for (int i = 0; i < segments; ++i) {
-            float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
-            float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-            Vec2 p0 = centre + Vec2{std::cos(a0), std::sin(a0)} * radius, p1 = centre + Vec2{std::cos(a1), std::sin(a1)} * radius;
-            if (std::max({centre.x, p0.x, p1.x}) < clip.x || std::min({centre.x, p0.x, p1.x}) > clip.x + clip.w ||
-                std::max({centre.y, p0.y, p1.y}) < clip.y || std::min({centre.y, p0.y, p1.y}) > clip.y + clip.h)
-                continue;
-            pts.insert(pts.end(), {centre, p0, p1});
-            cols.insert(cols.end(), {inner, outer, outer});
-        }
     }
     void Flush(Renderer& r) {
         if (!pts.empty()) r.FillTriangles(pts, cols);
@@ -175,6 +164,27 @@ struct Mesh {
 };
 
 }  // namespace
+
+// The haze along the horizon, laid over everything drawn before the cities and near bands: it
+// rises from nothing `band` above the horizon line to its full strength on it, and fades to
+// nothing at the screen's bottom. Laying a see-through colour over a stack of layers is the same
+// as laying it over each layer's colour, so it is mixed into their colours instead of being drawn
+// over them as a second full-width layer.
+struct ArenaBackdrop::Haze {
+    Color color;
+    float line = 0, band = 1, bottom = 1;
+    float At(float y) const {
+        if (color.a <= 0 || y <= line - band) return 0;
+        if (y <= line) return color.a * (y - (line - band)) / band;
+        return color.a * Clamp01(1 - (y - line) / std::max(1.f, bottom - line));
+    }
+    Color Over(Color c, float y) const {
+        float a = At(y);
+        Color out = Color::Lerp(c, color, a);
+        out.a = c.a;
+        return out;
+    }
+};
 
 int ArenaBackdrop::ThemeCount() { return static_cast<int>(Themes().size()); }
 std::string ArenaBackdrop::ThemeName(int theme) { return ThemeOf(theme).name; }
@@ -215,15 +225,49 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
     float cut = std::clamp(v.WorldToScreen({0, 0}).y, top, bottom);
     if (cut > top) {
         r.PushClip({left, top, vp.w, cut - top});
-        // Sky: deeper the higher the view climbs.
+        Haze haze{t.haze, v.WorldToScreen(BandToWorld(v, {0, 3.f}, 0.2f)).y, 7.f * ppu, bottom};
+        Vec2 sun = v.WorldToScreen(BandToWorld(v, t.sunPos, 0.04f));
+        float sunRad = t.sunRadius * ppu;
+
+        // Sky: deeper the higher the view climbs, with the sun's glow and the haze in its
+        // colours; one opaque grid instead of a gradient under two see-through fans and a band.
         float climb = Clamp01((v.center.y - kRestCentre.y) / 30.f);
         Color skyTop = Color::Lerp(t.skyTop, Color::Black(), climb * 0.35f);
         Color skyMid = Color::Lerp(t.skyMid, t.skyTop, climb * 0.6f);
         Color skyLow = Color::Lerp(t.skyHorizon, t.skyMid, climb * 0.7f);
         float mid = top + vp.h * 0.5f;
-        m.Quad({left, top}, {right, top}, {right, mid}, {left, mid}, skyTop, skyTop, skyMid, skyMid);
-        if (mid < cut)
-            m.Quad({left, mid}, {right, mid}, {right, bottom}, {left, bottom}, skyMid, skyMid, skyLow, skyLow);
+        auto skyAt = [&](Vec2 p) {
+            Color c = p.y < mid ? Color::Lerp(skyTop, skyMid, (p.y - top) / (mid - top))
+                                : Color::Lerp(skyMid, skyLow, (p.y - mid) / (bottom - mid));
+            if (sunRad > 0) {
+                float d = (p - sun).Length();
+                c = Color::Lerp(c, t.sunGlow, 0.35f * std::max(0.f, 1 - d / (sunRad * 4.5f)));
+                c = Color::Lerp(c, t.sunGlow, 0.55f * std::max(0.f, 1 - d / (sunRad * 1.8f)));
+            }
+            return haze.Over(c.WithAlpha(1), p.y);
+        };
+        // Grid lines every cell, and where the colours bend: the gradient's middle, the haze's
+        // edges and the sun's centre.
+        std::vector<float> xs, ys;
+        for (float x = left; x < right; x += kSkyCell) xs.push_back(x);
+        xs.push_back(right);
+        for (float y = top; y < cut; y += kSkyCell) ys.push_back(y);
+        ys.push_back(cut);
+        for (float y : {mid, haze.line - haze.band, haze.line, sun.y})
+            if (y > top && y < cut) ys.push_back(y);
+        if (sun.x > left && sun.x < right) xs.push_back(sun.x);
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        std::vector<Color> row0(xs.size()), row1(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) row0[i] = skyAt({xs[i], ys[0]});
+        for (std::size_t j = 1; j < ys.size(); ++j) {
+            if (ys[j] - ys[j - 1] < 0.5f) continue;
+            for (std::size_t i = 0; i < xs.size(); ++i) row1[i] = skyAt({xs[i], ys[j]});
+            for (std::size_t i = 1; i < xs.size(); ++i)
+                m.Quad({xs[i - 1], ys[j - 1]}, {xs[i], ys[j - 1]}, {xs[i], ys[j]}, {xs[i - 1], ys[j]}, row0[i - 1], row0[i],
+                       row1[i], row1[i - 1]);
+            std::swap(row0, row1);
+        }
         m.Flush(r);
 
         for (std::size_t i = 0; i < stars_.size(); ++i) {
@@ -231,19 +275,10 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
             Vec2 p = v.WorldToScreen(BandToWorld(v, s.pos, 0.03f));
             if (p.x < left || p.x > right || p.y < top || p.y > cut) continue;
             float tw = 0.55f + 0.45f * std::sin(static_cast<float>(now) * s.speed + static_cast<float>(i));
-            r.FillRect({p.x, p.y, s.size, s.size}, Color::RGB(230, 236, 255).WithAlpha(0.35f + 0.6f * tw));
+            r.FillRect({p.x, p.y, s.size, s.size}, haze.Over(Color::RGB(230, 236, 255).WithAlpha(0.35f + 0.6f * tw), p.y));
         }
-        if (t.sunRadius > 0) {
-            Vec2 c = v.WorldToScreen(BandToWorld(v, t.sunPos, 0.04f));
-            float rad = t.sunRadius * ppu, glow = rad * 4.5f;
-            if (c.x + glow > left && c.x - glow < right && c.y + glow > top && c.y - glow < cut) {
-                Rect sky{left, top, vp.w, cut - top};
-                m.Fan(c, glow, t.sunGlow.WithAlpha(0.35f), t.sunGlow.WithAlpha(0), sky);
-                m.Fan(c, rad * 1.8f, t.sunGlow.WithAlpha(0.55f), t.sunGlow.WithAlpha(0), sky);
-                m.Flush(r);
-                if (c.x + rad > left && c.x - rad < right && c.y + rad > top && c.y - rad < cut) r.FillCircle(c, rad, t.sun);
-            }
-        }
+        if (sunRad > 0 && sun.x + sunRad > left && sun.x - sunRad < right && sun.y + sunRad > top && sun.y - sunRad < cut)
+            r.FillCircle(sun, sunRad, haze.Over(t.sun, sun.y));
         for (const Cloud& cl : clouds_) {
             // A row of puffs whose bottoms line up, drifting slowly.
             float drift = static_cast<float>(std::fmod(now * cl.speed, 160.0));
@@ -256,33 +291,21 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
                 float ox = (static_cast<float>(k) - 2.f) * w * 0.36f;
                 float rr = w * cl.puffs[k];
                 if (c.x + ox + rr > left && c.x + ox - rr < right && c.y > top && c.y - 2 * rr < cut)
-                    r.FillCircle({c.x + ox, c.y - rr}, rr, t.cloud);
+                    r.FillCircle({c.x + ox, c.y - rr}, rr, haze.Over(t.cloud, c.y - rr));
             }
             if (c.x + w * 0.72f > left && c.x - w * 0.72f < right && c.y - w * 0.2f < cut)
-                r.FillRect({c.x - w * 0.72f, c.y - w * 0.2f, w * 1.44f, w * 0.2f}, t.cloud);
+                r.FillRect({c.x - w * 0.72f, c.y - w * 0.2f, w * 1.44f, w * 0.2f}, haze.Over(t.cloud, c.y - w * 0.1f));
         }
 
-        for (std::size_t i = 0; i < t.far.size(); ++i) DrawSilhouette(r, v, i);
-        if (t.haze.a > 0) {
-            // A band of haze along the horizon gives the distance its depth.
-            float hy = v.WorldToScreen(BandToWorld(v, {0, 3.f}, 0.2f)).y;
-            float band = 7.f * ppu;
-            if (hy > top && hy - band < cut)
-                m.Quad({left, hy - band}, {right, hy - band}, {right, hy}, {left, hy}, t.haze.WithAlpha(0),
-                       t.haze.WithAlpha(0), t.haze, t.haze);
-            if (hy < cut)
-                m.Quad({left, hy}, {right, hy}, {right, bottom}, {left, bottom}, t.haze, t.haze, t.haze.WithAlpha(0),
-                       t.haze.WithAlpha(0));
-            m.Flush(r);
-        }
+        for (std::size_t i = 0; i < t.far.size(); ++i) DrawSilhouette(r, v, i, &haze);
         for (std::size_t i = 0; i < t.cities.size(); ++i) DrawCity(r, v, i, now);
-        for (std::size_t i = 0; i < t.near.size(); ++i) DrawSilhouette(r, v, t.far.size() + i);
+        for (std::size_t i = 0; i < t.near.size(); ++i) DrawSilhouette(r, v, t.far.size() + i, nullptr);
         r.PopClip();
     }
     DrawGround(r, v);
 }
 
-void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t layer) {
+void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t layer, const Haze* haze) {
     const Theme& t = ThemeOf(theme);
     const Silhouette& s = layer < t.far.size() ? t.far[layer] : t.near[layer - t.far.size()];
     Strip<float>& ridge = ridges_[layer];
@@ -293,13 +316,35 @@ void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t
     float rt = WorldXToBand(v, v.ScreenToWorld({vp.x + vp.w, 0}).x, s.parallax);
     int first = static_cast<int>(std::floor(l / kRidgeStep)), last = static_cast<int>(std::ceil(rt / kRidgeStep));
     Mesh m{pts_, cols_};
+    // A column from the ridge down runs from the top colour to the bottom one at the screen's
+    // bottom; under the haze it is cut where the haze bends (its colours are mixed in there) and
+    // it stops at the ground.
+    float rungs[3] = {hidden, hidden, hidden};
+    if (haze && haze->color.a > 0) {
+        rungs[0] = std::min(hidden, haze->line - haze->band);
+        rungs[1] = std::min(hidden, haze->line);
+    }
+    auto colour = [&](float ridgeY, float y) {
+        Color c = Color::Lerp(s.top, s.bottom, bottom > ridgeY ? (y - ridgeY) / (bottom - ridgeY) : 0.f);
+        return haze ? haze->Over(c, y) : c;
+    };
     Vec2 prev{0, 0};
     for (int i = first; i <= last; ++i) {
         float lx = static_cast<float>(i) * kRidgeStep;
         float h = ridge.At(i, [&](int k) { return SilhouetteHeight(s, static_cast<float>(k) * kRidgeStep); });
         Vec2 p = v.WorldToScreen(BandToWorld(v, {lx, h}, s.parallax));
         p.y = std::min(p.y, bottom);
-        if (i > first && std::min(prev.y, p.y) < hidden) m.Quad(prev, p, {p.x, bottom}, {prev.x, bottom}, s.top, s.top, s.bottom, s.bottom);
+        if (i > first && std::min(prev.y, p.y) < hidden) {
+            float y0a = prev.y, y1a = p.y;  // the upper edge of the piece on either side
+            for (float rung : rungs) {
+                float y0b = std::max(rung, prev.y), y1b = std::max(rung, p.y);
+                if (y0b > y0a || y1b > y1a)
+                    m.Quad({prev.x, y0a}, {p.x, y1a}, {p.x, y1b}, {prev.x, y0b}, colour(prev.y, y0a), colour(p.y, y1a),
+                           colour(p.y, y1b), colour(prev.y, y0b));
+                y0a = y0b;
+                y1a = y1b;
+            }
+        }
         prev = p;
     }
     m.Flush(r);

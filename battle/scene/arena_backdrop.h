@@ -65,7 +65,9 @@ public:
     };
 
 private:
-    void DrawSilhouette(ae::Renderer& r, const ae::CameraView& v, std::size_t layer);
+    struct Haze;
+    // haze: mixed into the band's colours, or nullptr.
+    void DrawSilhouette(ae::Renderer& r, const ae::CameraView& v, std::size_t layer, const Haze* haze);
     void DrawCity(ae::Renderer& r, const ae::CameraView& v, std::size_t city, double now);
     void DrawGround(ae::Renderer& r, const ae::CameraView& v);
 

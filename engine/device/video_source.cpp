@@ -164,6 +164,9 @@ void ScriptedVideoSource::Play(PlayEvents ev) {
             if (o == PlayOutcome::Watch) {
                 if (ev.earned) ev.earned();
                 if (ev.closed) ev.closed(true);
+            } else if (o == PlayOutcome::WatchLate) {
+                if (ev.closed) ev.closed(true);
+                if (ev.earned) ev.earned();
             } else if (o == PlayOutcome::Skip) {
                 if (ev.closed) ev.closed(false);
             } else if (ev.interrupted) {

@@ -71,6 +71,7 @@ public:
     enum class LoadOutcome { Fill, NoFill, Error };
     enum class PlayOutcome {
         Watch,      // started, earned, closed watched
+        WatchLate,  // started, closed watched, then earned
         Skip,       // started, closed early
         Fail,       // could not start
         Interrupt,  // started, ended in an unknown state

@@ -78,6 +78,14 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // Pieces drawn one after another with the same texture and blending go to SDL as one call:
+    // software GL pays for every call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+    } batch;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     std::vector<Vec2> outline;
@@ -197,13 +205,8 @@ struct SdlRenderer::Impl {
                            {{ctr.x + h, ctr.y - h}, c, {u1, 0}},
                            {{ctr.x + h, ctr.y + h}, c, {u1, v1}},
                            {{ctr.x - h, ctr.y + h}, c, {u0, v1}}};
-        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(ren, t, v, 4, kQuad, 6);
-        if (counting) {
-            ++stats.geometryCalls;
-            stats.vertices += 4;
-            stats.blendedFill += ClippedRectArea({ctr.x - h, ctr.y - h, 2 * h, 2 * h});
-        }
+        Add(t, false, v, 4, kQuad, 6);
+        if (counting) stats.blendedFill += ClippedRectArea({ctr.x - h, ctr.y - h, 2 * h, 2 * h});
         return true;
     }
 
@@ -215,13 +218,40 @@ struct SdlRenderer::Impl {
         blend = want;
     }
 
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+    void Add(SDL_Texture* texture, bool opaque, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+        if (!batch.verts.empty() && (batch.texture != texture || batch.opaque != opaque)) Flush();
+        batch.texture = texture;
+        batch.opaque = opaque;
+        int base = static_cast<int>(batch.verts.size());
+        batch.verts.insert(batch.verts.end(), v, v + nv);
+        if (idx)
+            for (int k = 0; k < ni; ++k) batch.indices.push_back(base + idx[k]);
+        else
+            for (int k = 0; k < nv; ++k) batch.indices.push_back(base + k);
+        if (counting) ++stats.pieces;
+    }
+
+    void Flush() {
+        if (batch.verts.empty()) return;
+        if (!batch.texture) SetBlend(batch.opaque);  // textures blend by their own mode
+        SDL_RenderGeometry(ren, batch.texture, batch.verts.data(), static_cast<int>(batch.verts.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+        if (counting) {
+            ++stats.geometryCalls;
+            stats.vertices += static_cast<long>(batch.verts.size());
+        }
+        batch.verts.clear();
+        batch.indices.clear();
+    }
+
     void Geometry() {
         if (verts.empty() || clipEmpty) return;
         bool opaque = std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-        SetBlend(opaque);
-        SDL_RenderGeometry(ren, nullptr, verts.data(), static_cast<int>(verts.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         if (counting) Count(opaque);
+        Add(nullptr, opaque, verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
+            static_cast<int>(indices.size()));
     }
 
     Rect ClipRect() const {
@@ -236,8 +266,6 @@ struct SdlRenderer::Impl {
         return w > 0 && h > 0 ? static_cast<double>(w) * h / (Renderer::kVirtualWidth * Renderer::kVirtualHeight) : 0.0;
     }
     void Count(bool opaque) {
-        ++stats.geometryCalls;
-        stats.vertices += static_cast<long>(verts.size());
         Rect clip = ClipRect();
         auto at = [&](std::size_t k) {
             const SDL_FPoint& p = verts[indices.empty() ? k : static_cast<std::size_t>(indices[k])].position;
@@ -251,6 +279,7 @@ struct SdlRenderer::Impl {
     }
 
     void ApplyClip() {
+        Flush();
         clipEmpty = false;
         if (clips.empty()) {
             SDL_RenderSetClipRect(ren, nullptr);
@@ -333,6 +362,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::EndFrame() {
     auto& m = *impl_;
+    m.Flush();
     if (m.captureNext) {
         m.captureNext = false;
         // The window's back buffer holds the frame until it is presented.
@@ -366,14 +396,10 @@ void SdlRenderer::FillRect(const Rect& r, Color c) {
     auto& m = *impl_;
     if (m.clipEmpty || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     SDL_Color s = ToSdl(c);
-    m.SetBlend(s.a == 255);
-    SDL_SetRenderDrawColor(m.ren, s.r, s.g, s.b, s.a);
-    SDL_FRect fr{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(m.ren, &fr);
-    if (m.counting) {
-        ++m.stats.rectCalls;
-        (s.a == 255 ? m.stats.opaqueFill : m.stats.blendedFill) += m.ClippedRectArea(r);
-    }
+    SDL_Vertex v[4] = {Vert({r.x, r.y}, s), Vert({r.x + r.w, r.y}, s), Vert({r.x + r.w, r.y + r.h}, s),
+                       Vert({r.x, r.y + r.h}, s)};
+    m.Add(nullptr, s.a == 255, v, 4, Impl::kQuad, 6);
+    if (m.counting) (s.a == 255 ? m.stats.opaqueFill : m.stats.blendedFill) += m.ClippedRectArea(r);
 }
 
 void SdlRenderer::DrawRect(const Rect& r, Color c, float t) {
@@ -515,6 +541,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_SetTextureColorMod(e->tex, sc.r, sc.g, sc.b);
                 SDL_SetTextureAlphaMod(e->tex, sc.a);
                 SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
+                m.Flush();
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
                 if (m.counting) {
                     ++m.stats.copies;

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 renderer: a resizable window showing the 1280x720 virtual screen letterboxed to 16:9.
 // Frames are drawn straight into the window through SDL's logical size (scale and viewport, with
-// bars). Pieces whose colours are all opaque are drawn without blending. Text uses SDL2_ttf with
+// bars). Pieces whose colours are all opaque are drawn without blending; pieces drawn one after
+// another with the same texture and blending are sent to SDL together. Text uses SDL2_ttf with
 // DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
 #include <memory>
 #include <string>
@@ -52,9 +53,9 @@ public:
     // 1280x720 virtual pixels, clipped to the screen and the clip rectangle (the clear is not
     // counted; text copies count as blended).
     struct FrameStats {
-        int geometryCalls = 0;  // SDL_RenderGeometry calls (circles and polygons)
+        int pieces = 0;         // rects, circles, polygons, lines and triangle lists drawn
+        int geometryCalls = 0;  // SDL_RenderGeometry calls they went out in
         long vertices = 0;
-        int rectCalls = 0;
         int copies = 0;  // text textures
         double opaqueFill = 0;
         double blendedFill = 0;

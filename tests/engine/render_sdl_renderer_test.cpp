@@ -55,6 +55,8 @@ TEST_F(SdlRendererTest, ScreenshotIsTheCapturedFrameReadBackFromTheWindow) {
     renderer->BeginFrame(Color::RGB(0, 0, 255));
     renderer->FillRect({100, 100, 200, 100}, Color::RGB(255, 0, 0));
     renderer->FillRect({100, 100, 100, 100}, Color::RGB(0, 255, 0, 128));  // blended over the red
+    renderer->FillCircle({600, 300}, 40, Color::White());                  // a textured disc...
+    renderer->FillRect({590, 290, 20, 20}, Color::RGB(0, 0, 0));           // ...under a later rect
     renderer->CaptureNextFrame();
     renderer->EndFrame();
     renderer->BeginFrame(Color::Black());  // later frames leave the kept one alone
@@ -67,6 +69,8 @@ TEST_F(SdlRendererTest, ScreenshotIsTheCapturedFrameReadBackFromTheWindow) {
     std::vector<int> mixed = At(d, 150, 150);
     EXPECT_NEAR(mixed[0], 127, 2);
     EXPECT_NEAR(mixed[1], 128, 2);
+    EXPECT_EQ(At(d, 600, 300), (std::vector<int>{0, 0, 0})) << "pieces keep their order across batches";
+    EXPECT_EQ(At(d, 600, 275), (std::vector<int>{255, 255, 255}));
 }
 
 struct BoxCase {
@@ -104,17 +108,18 @@ TEST_F(SdlRendererTest, CountsWhatAFrameSends) {
     renderer->BeginFrame(Color::Black());
     renderer->FillRect({0, 0, 1280, 720}, Color::RGB(10, 10, 10));                     // one screen, opaque
     renderer->FillTriangles({{0, 0}, {1280, 0}, {0, 720}}, {Color::RGB(0, 0, 0, 100)});  // half, blended
-    renderer->FillTriangles({{2000, 0}, {2100, 0}, {2000, 100}}, {Color::White()});     // off the screen
+    renderer->FillTriangles({{2000, 0}, {2100, 0}, {2000, 100}}, {Color::RGB(0, 0, 0, 50)});  // off the screen
+    renderer->FillRect({0, 0, 10, 10}, Color::RGB(0, 0, 0, 50));  // joins the blended pieces
     renderer->PushClip({0, 0, 640, 720});
     renderer->FillRect({0, 0, 1280, 720}, Color::RGB(0, 0, 0, 10));  // only the clipped half
     renderer->PopClip();
     renderer->EndFrame();
     const SdlRenderer::FrameStats& f = renderer->lastFrame();
-    EXPECT_EQ(f.geometryCalls, 2);
-    EXPECT_EQ(f.vertices, 6);
-    EXPECT_EQ(f.rectCalls, 2);
+    EXPECT_EQ(f.pieces, 5);
+    EXPECT_EQ(f.geometryCalls, 3) << "the opaque rect; the blended pieces; the clipped rect";
+    EXPECT_EQ(f.vertices, 4 + 3 + 3 + 4 + 4);
     EXPECT_NEAR(f.opaqueFill, 1.0, 1e-6);
-    EXPECT_NEAR(f.blendedFill, 1.0, 1e-6);
+    EXPECT_NEAR(f.blendedFill, 1.0 + 100.0 / (1280 * 720), 1e-6);
 
     renderer->CountFrames(false);
     renderer->BeginFrame(Color::Black());

@@ -123,5 +123,37 @@ TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
     std::filesystem::remove_all(dir);
 }
 
+// A save written by an older version is upgraded when the game boots: the version is brought up
+// to date and the upgrade's gift, hero 32, follows 2 s later.
+TEST_F(BootFlow, AnOlderSaveIsUpgradedAtBoot) {
+    char dir[] = "/tmp/boot_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string savedDir = ae::Prefs::DataDir();
+    ae::Prefs::SetDataDir(dir);
+    auto boot = [&] {
+        world.reset();
+        HeroesUnlockData::RestoreShippedRows();
+        world = std::make_unique<ae::World>();
+        world->time.fixedDeltaTime = kFrame;
+        RegisterGameScenes(*world);
+        world->LoadScene(0);
+        world->Step(kFrame);
+        Db* gameState = ae::FindObjectOfType<Db>(true);
+        EXPECT_TRUE(gameState && gameState->loadDbSuccess());
+        return gameState;
+    };
+    boot();  // the first run writes the save
+    ae::Prefs::Get().SetString("dbVersion", "v0210");
+    Db* gameState = boot();
+    ASSERT_TRUE(gameState);
+    EXPECT_EQ(ae::Prefs::Get().GetString("dbVersion", ""), "v0220");
+    EXPECT_FALSE(gameState->player()->unlocks[32]->status);
+    StepUntil(*world, [] { return false; }, static_cast<int>(2.5f / kFrame));
+    EXPECT_TRUE(gameState->player()->unlocks[32]->status);
+    world.reset();
+    ae::Prefs::SetDataDir(savedDir);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -44,6 +44,21 @@ TEST_F(ServicesTest, PrimaryAnswersOneFrameAfterTheNetwork) {
     EXPECT_EQ(a.got, std::vector<bool>{true});
 }
 
+TEST_F(ServicesTest, PrimaryCountsARewardEarnedAfterTheCloseUpToTheHandOver) {
+    primary_->plays = {Play::WatchLate, Play::Skip};
+    auto* hub = StartServices();
+    Answers a;
+    hub->Reward_Show(a.Callback());
+    ASSERT_TRUE(StepUntil([&] { return !a.got.empty(); }));
+    EXPECT_EQ(a.got, std::vector<bool>{true});
+    // The next video was requested at the close, and its own show answers for itself.
+    ASSERT_TRUE(StepUntil([&] { return hub->RewardLoaded; }));
+    Answers b;
+    hub->Reward_Show(b.Callback());
+    ASSERT_TRUE(StepUntil([&] { return !b.got.empty(); }));
+    EXPECT_EQ(b.got, std::vector<bool>{false});
+}
+
 TEST_F(ServicesTest, ShowBeforeAnyVideoLoadedAnswersFalseNextFrame) {
     primary_->loadDelay = 30;  // the first video is slow to come
     auto* hub = StartServices();

@@ -1,6 +1,8 @@
 #include "services_fixture.h"
 
 #include "engine/core/app_options.h"
+#include "engine/device/dialog.h"
+#include "engine/input/raw_input.h"
 #include "engine/ui/ui.h"
 #include "services/boot_scene.h"
 #include "services/g_boot.h"
@@ -126,4 +128,24 @@ TEST_F(ServicesTest, OpenedFromOptionReachesTheHub) {
         ASSERT_NE(QB_Interface::Current(), nullptr);
         EXPECT_EQ(QB_Interface::Current()->first_page_id, std::string(ch) == "C5" ? 1 : 0) << ch;
     }
+}
+
+// A save held by another game: the first menu says so once; QUIT ends the program.
+TEST_F(BootTest, ASaveInUseElsewhereIsToldOnTheFirstMenu) {
+    const std::string path = (dir_ / "prefs.db").string();
+    auto holder = ae::PrefStore::OpenFile(path);
+    ae::Prefs::Set(ae::PrefStore::OpenFile(path));
+    ASSERT_TRUE(ae::Prefs::Get().inUseElsewhere());
+    ASSERT_TRUE(StepUntil([&] { return Active() == 1; }));
+    ae::TwoButtonDialog* d = ae::TwoButtonDialog::Current();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->title(), GBoot::kSaveInUseTitle);
+    d->Press(1);
+    EXPECT_TRUE(ae::RawInput::quitRequested());
+    ae::RawInput::Reset();
+}
+
+TEST_F(BootTest, AnOwnSaveTellsNothing) {
+    ASSERT_TRUE(StepUntil([&] { return Active() == 1; }));
+    EXPECT_EQ(ae::TwoButtonDialog::Current(), nullptr);
 }

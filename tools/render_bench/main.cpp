@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         const auto& f = renderer->lastFrame();
         sum.geometryCalls += f.geometryCalls;
         sum.vertices += f.vertices;
-        sum.rectCalls += f.rectCalls;
+        sum.pieces += f.pieces;
         sum.copies += f.copies;
         sum.opaqueFill += f.opaqueFill;
         sum.blendedFill += f.blendedFill;
@@ -137,10 +137,10 @@ int main(int argc, char** argv) {
     std::printf("frame: mean %.3f ms = %.1f%% of a 60 fps frame; budget 4 ms: %s\n", t.mean, 100.0 * t.mean / (1000.0 / 60.0),
                 t.mean < 4.0 ? "met" : "MISSED");
     std::printf("process CPU time per frame: %.3f ms (%.2f cores busy on average)\n", cpu / frames, cpu / wall);
-    std::printf("per frame: %.0f geometry calls, %.0f vertices, %.0f rects, %.0f text copies; fill %.2f screens "
+    std::printf("per frame: %.0f pieces in %.0f geometry calls, %.0f vertices, %.0f text copies; fill %.2f screens "
                 "(%.2f opaque, %.2f blended)\n",
-                static_cast<double>(sum.geometryCalls) / kCounted, static_cast<double>(sum.vertices) / kCounted,
-                static_cast<double>(sum.rectCalls) / kCounted, static_cast<double>(sum.copies) / kCounted,
+                static_cast<double>(sum.pieces) / kCounted, static_cast<double>(sum.geometryCalls) / kCounted,
+                static_cast<double>(sum.vertices) / kCounted, static_cast<double>(sum.copies) / kCounted,
                 sum.fill() / kCounted, sum.opaqueFill / kCounted, sum.blendedFill / kCounted);
 
     if (!shot.empty() && !renderer->SaveScreenshot(shot)) return 1;

@@ -1,0 +1,14 @@
+#pragma once
+// The lucky wheel's free spin, on its own cooldown.
+#include "engine/core/world.h"
+#include "engine/ui/ui_prize_wheel.h"
+#include "services/qb_reward_hour.h"
+
+class BtnFreeSpinCtrl : public ae::Behaviour {
+public:
+    ae::Ref<ae::UIPrizeWheel> wheel;
+    ae::Ref<QB_RewardHour> rewardHour;
+
+    // Spins the wheel, counts the spin and starts the cooldown; nothing while the wheel turns.
+    void Spin();
+};
