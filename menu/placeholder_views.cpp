@@ -6,7 +6,6 @@
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/shop_ctrl.h"
 #include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
@@ -104,13 +103,6 @@ GameObject* Chooser(MenuBuild& b) {
     return view;
 }
 
-GameObject* Store(MenuBuild& b) {
-    GameObject* card = Screen(b, GM::kStoreViewName, "SHOP", "Coin and gem packs.");
-    GameObject* view = card->transform()->parent()->gameObject();
-    b.gm->shopViewCtrl = view->AddComponent<ShopCtrl>();
-    return view;
-}
-
 GameObject* Heroes(MenuBuild& b) {
     return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
 }
@@ -133,7 +125,6 @@ const bool registered = [] {
     view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
-    view(GM::kStoreViewName, GM::kMainViewName, 30, "", Store);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {

@@ -122,6 +122,19 @@ int main(int argc, char** argv) {
         step(20);
         shot("quests");
         gm->HidePanelQA();
+
+        const char* tabs[] = {"Package", "Coin", "Gem", "Free"};
+        gm->ShowShopView(0);
+        for (int i = 0; i < 4; ++i) {
+            ae::ui::Click(canvas, std::string("Views/Store/Body/Tabs/Btn") + tabs[i]);
+            step(20);
+            shot(std::string("shop_") + tabs[i]);
+        }
+        ae::ui::Click(canvas, "Views/Store/Body/Content/Free/FreeCoins/BtnObj/Btn");
+        step(20);
+        gm->HidePanelReceiveReward();
+        step(30);
+        shot("shop_free_claimed");
     }
     std::printf("meta_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
