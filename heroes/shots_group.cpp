@@ -8,6 +8,8 @@
 #include "heroes/hero19_core_v3.h"
 #include "heroes/hero20_core_v3.h"
 #include "heroes/hero22_core_v3.h"
+#include "heroes/hero31_core_v3.h"
+#include "heroes/hero32_core_v3.h"
 #include "heroes/hero42_core_v3.h"
 #include "heroes/hero62_core_v3.h"
 #include "heroes/hero80_core_v3.h"
@@ -24,6 +26,8 @@ const HeroGroup group("shots", [] {
     ClassRegistry::Body<Hero19_CoreV3>("Hero19_CoreV3");
     ClassRegistry::Body<Hero20_CoreV3>("Hero20_CoreV3");
     ClassRegistry::Body<Hero22_CoreV3>("Hero22_CoreV3");
+    ClassRegistry::Body<Hero31_CoreV3>("Hero31_CoreV3");
+    ClassRegistry::Body<Hero32_CoreV3>("Hero32_CoreV3");
     ClassRegistry::Body<Hero42_CoreV3>("Hero42_CoreV3");
     ClassRegistry::Body<Hero62_CoreV3>("Hero62_CoreV3");
     ClassRegistry::Body<Hero80_CoreV3>("Hero80_CoreV3");
