@@ -1,8 +1,17 @@
 #pragma once
-// The achievements list. Stands in with the redraw the game state calls until the list is built.
+// The achievements list: one row per achievement until it is fully claimed; the spins row is
+// never shown.
+#include <vector>
+
 #include "engine/core/world.h"
+#include "menu/achievement_ctrl.h"
 
 class AchievementsViewCtrl : public ae::Behaviour {
 public:
-    void Init() {}
+    static constexpr int kSpinsRow = 5;
+    std::vector<ae::Ref<AchievementCtrl>> achievementCtrls;  // in achievement order
+
+    void OnEnable() override { Init(); }
+    // Redraws the list from the game state.
+    void Init();
 };

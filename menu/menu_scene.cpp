@@ -12,6 +12,7 @@
 #include "menu/gm_sound_ctrl.h"
 #include "menu/menu_parts.h"
 #include "menu/menu_top_bar.h"
+#include "menu/shop_ctrl.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -37,7 +38,13 @@ GameObject* CurrencyPill(GameObject* bar, const std::string& name, float x, bool
     txt->gameObject()->AddComponent<Counter>();
     ae::UIButton* add = ui::Button(p, "BtnAdd", ui::Anchor({1, 0.5f}, {-6, 0}, {44, 44}), "+", kit::kGreen,
                                    [shopTab] {
-                                       if (GM* gm = GM::Instance.get()) gm->ShowShopView(shopTab);
+                                       if (GM* gm = GM::Instance.get()) {
+                                           gm->SetShopViewIdx(shopTab);  // the shop opens on the stored tab
+                                           gm->ShowShopView(shopTab);
+                                           // Already in the shop: the view stays, its tab changes.
+                                           if (ShopCtrl* shop = ShopCtrl::Instance.get(); shop && shop->isActiveAndEnabled())
+                                               shop->ShowViewByIndex(shopTab);
+                                       }
                                    },
                                    30);
     add->GetComponent<ae::UIImage>()->shape = ae::UIShape::Circle;

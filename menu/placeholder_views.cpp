@@ -3,13 +3,9 @@
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/achievements_view_ctrl.h"
 #include "menu/choose_single_hero_ctrl.h"
-#include "menu/daily_quests_view_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/mode_versus.h"
-#include "menu/shop_ctrl.h"
 #include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
@@ -51,16 +47,6 @@ GameObject* SelectModes(MenuBuild& b) {
         y -= 86;
     }
     return card->transform()->parent()->gameObject();
-}
-
-GameObject* Versus(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeVersus", "VERSUS", "Two random heroes from your roster face each other.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadVersusGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    view->AddComponent<ModeVersus>();
-    return view;
 }
 
 GameObject* Story(MenuBuild& b) {
@@ -117,13 +103,6 @@ GameObject* Chooser(MenuBuild& b) {
     return view;
 }
 
-GameObject* Store(MenuBuild& b) {
-    GameObject* card = Screen(b, GM::kStoreViewName, "SHOP", "Coin and gem packs.");
-    GameObject* view = card->transform()->parent()->gameObject();
-    b.gm->shopViewCtrl = view->AddComponent<ShopCtrl>();
-    return view;
-}
-
 GameObject* Heroes(MenuBuild& b) {
     return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
 }
@@ -143,11 +122,9 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeVersus", "SelectModes", 20, "Card/BtnFight", Versus);
     view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
-    view(GM::kStoreViewName, GM::kMainViewName, 30, "", Store);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {
@@ -156,13 +133,6 @@ const bool registered = [] {
     panel("PanelMode", 10, [](MenuBuild& b) {
         GameObject* p = Panel(b, "PanelMode", "MODES", &GM::HidePanelMode);
         b.gm->panelMode = p;
-        return p;
-    });
-    panel("PanelQA", 22, [](MenuBuild& b) {
-        GameObject* p = Panel(b, "PanelQA", "QUESTS", &GM::HidePanelQA);
-        b.gm->panelQAObj = p;
-        b.gm->questViewCtrl = p->AddComponent<DailyQuestsViewCtrl>();
-        b.gm->achievementsViewCtrl = p->AddComponent<AchievementsViewCtrl>();
         return p;
     });
     return true;

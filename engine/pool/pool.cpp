@@ -109,6 +109,13 @@ GameObject* SpawnPool::SpawnFrom(const Source& s, bool placed, Vec2 position, fl
         return go;
     }
 
+    if (items_.size() >= static_cast<std::size_t>(kMaxInstances)) {
+        if (!full_) Log::Error(Str("Pool ", registeredName_, " holds ", kMaxInstances, " instances; nothing more is spawned"));
+        full_ = true;
+        return nullptr;
+    }
+    full_ = false;
+
     Vec2 localPos{0, 0};
     float localRot = 0;
     if (s.original) {

@@ -42,6 +42,9 @@ private:
 
 class SpawnPool : public Behaviour {
 public:
+    // Instances one pool makes at most; a spawn that needs a new one past this gives nullptr.
+    static constexpr int kMaxInstances = 1000;
+
     // Registered under this name when it wakes; empty takes the object's name.
     std::string poolName;
 
@@ -90,6 +93,7 @@ private:
     std::vector<Entry> items_;
     std::map<std::string, std::uint64_t> nameKeys_;
     std::string registeredName_;
+    bool full_ = false;  // the cap was met: logged once, until the pool makes an instance again
 };
 
 // The pools of the current world, by name.

@@ -1,5 +1,6 @@
 // The player's controller: the control poll and its fallbacks, the spawn with the Versus boosts,
 // the hand-shake, the demo set-up, what the computer is told, the transformation and a lost clash.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -120,7 +121,7 @@ protected:
         PlayerCtrl::SetUp();
         oldRoot = ae::Assets::Root();
         dir = std::filesystem::temp_directory_path() /
-              ("player_spawn_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("player_spawn_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "HeroV3s");

@@ -2,6 +2,7 @@
 // A run of the game state: a world with Db (and its upgrade companion) placed, started by one
 // frame, over a preference store in memory or in a file of a temporary folder, with a clock
 // the test sets. Restart() plays the next start of the game on the same store.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,7 +48,7 @@ protected:
     void UseFileStore() {
         fileStore = true;
         dir = std::filesystem::temp_directory_path() /
-              ("aura_data_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("aura_data_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

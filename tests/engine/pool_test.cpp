@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -213,3 +217,26 @@ TEST_F(PoolTest, PoolsByNameLiveWithTheirScene) {
 }
 
 }  // namespace
+
+// However many spawns are asked for, a pool makes at most its cap of instances; returned ones
+// are still handed out again.
+TEST(PoolCap, SpawnsPastTheCapGiveNothingOnceLoggedAndReuseStillWorks) {
+    World world;
+    SpawnPool* pool = Pools::Create("Busy");
+    GameObject* blast = GameObject::Create("blast");
+    blast->SetActive(false);
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](const LogEntry& e) {
+        if (e.level == LogLevel::Error) errors.push_back(e.text);
+    });
+    std::vector<GameObject*> out;
+    for (int i = 0; i < SpawnPool::kMaxInstances; ++i) out.push_back(pool->Spawn(blast, {0, 0}, 0));
+    EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0);
+    EXPECT_EQ(pool->Spawn(blast, {0, 0}, 0), nullptr);
+    EXPECT_EQ(pool->Spawn(blast, {0, 0}, 0), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Pool Busy holds 1000 instances; nothing more is spawned"}));
+    pool->Despawn(out[5]);
+    EXPECT_EQ(pool->Spawn(blast, {0, 0}, 0), out[5]);
+    EXPECT_EQ(pool->spawnedCount(), SpawnPool::kMaxInstances);
+    Log::RemoveSink(sink);
+}

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/sdl_renderer.h"
 #include "png_reader.h"
@@ -42,7 +45,11 @@ protected:
     }
 
     std::unique_ptr<SdlRenderer> renderer;
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "ae_sdl_renderer_test.png";
+    // One file per test and process: ctest runs the cases side by side.
+    std::filesystem::path shot =
+        std::filesystem::temp_directory_path() /
+        ("ae_sdl_renderer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()) + ".png");
 };
 
 TEST_F(SdlRendererTest, ScreenshotIsTheCapturedFrameReadBackFromTheWindow) {

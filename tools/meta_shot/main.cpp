@@ -8,6 +8,7 @@
 
 #include "app/game_scenes.h"
 #include "data/db.h"
+#include "data/db_quest.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/render/render_registry.h"
@@ -107,6 +108,33 @@ int main(int argc, char** argv) {
         step(10);
         shot("wheel_cooldown");
         gm->HidePanelLuckyWheel();
+
+        if (DbQuest* dq = ae::FindObjectOfType<DbQuest>(true)) {
+            dq->nDailyVersus = 6;
+            dq->nDailyTournament = 2;
+            for (int i = 0; i < 30; ++i) dq->AddVersusAchievement();
+            dq->nSpendCoin = 4200;
+        }
+        gm->ShowPanelQA();
+        step(20);
+        shot("achievements");
+        ae::ui::Click(canvas, "Panels/PanelQA/Card/BtnQuests");
+        step(20);
+        shot("quests");
+        gm->HidePanelQA();
+
+        const char* tabs[] = {"Package", "Coin", "Gem", "Free"};
+        gm->ShowShopView(0);
+        for (int i = 0; i < 4; ++i) {
+            ae::ui::Click(canvas, std::string("Views/Store/Body/Tabs/Btn") + tabs[i]);
+            step(20);
+            shot(std::string("shop_") + tabs[i]);
+        }
+        ae::ui::Click(canvas, "Views/Store/Body/Content/Free/FreeCoins/BtnObj/Btn");
+        step(20);
+        gm->HidePanelReceiveReward();
+        step(30);
+        shot("shop_free_claimed");
     }
     std::printf("meta_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
