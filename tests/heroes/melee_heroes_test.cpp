@@ -3,6 +3,7 @@
 // the body ends, its effects, its completion; and the cases that would break a fight.
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct Expected {
     float delay;
     AttackType attackType;
     ae::Vec2 director{1, 0};
+    int slack = 0;  // frames more than one that the hit may come late (an object's contact)
 };
 
 constexpr AttackType N = AttackType::Normal;
@@ -54,6 +56,8 @@ struct Case {
     // Where the body stands when the cast ends, with the opponent at (3, 5) and the body at (-3, 5).
     ae::Vec2 endPos{kNoCheck, kNoCheck};
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class MeleeHeroes : public heroes_test::HeroArena {
 protected:
@@ -125,6 +129,39 @@ std::vector<Case> Cases() {
          [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.4f; }, {0.5f, 5}},
         {"27 skill 3: the four-hit series", 27, 3, From::Contact, 0, kFourHit(0.15f, 1),
          [](const AnimControllerV3& a) { return a.skill3BuffTime + 0.1f + 0.3f + a.skill3LaunchTime - 0.4f + 0.1f; }},
+        {"33 skill 2: the homing shot's short series", 33, 2, From::Contact, 0,
+         {{0, 0.2f, Power::P, 0, 0.2f, 0.5f, 0, N},
+          {0.2f, 0.2f, Power::P, 2, 0.2f, 0.5f, 0, N},
+          {0.2f, 0.6f, Power::P, 4, 24, 0.75f, 0.2f, N}},
+         [](const AnimControllerV3& a) { return a.skill2BuffTime + 0.4f + a.skill2LaunchTime - 0.4f + 0.1f; }},
+        {"33 skill 3: teleport, seven blows of the body's power, then the object's series", 33, 3,
+         From::Skill3Charge, 0.1f + 0.3f,
+         {{0, 0.1f, Power::Pb, 0, 0.5f, 0.4f, 0.1f, N},
+          {0.5f, 0.1f, Power::Pb, 1, 0.5f, 0.4f, 0.1f, N},
+          {0.15f, 0.1f, Power::Pb, 2, 0.5f, 0.4f, 0.1f, N},
+          {0.15f, 0.1f, Power::Pb, 1, 0.5f, 0.4f, 0.1f, N},
+          {0.15f, 0.1f, Power::Pb, 2, 0.5f, 0.4f, 0.1f, N},
+          {0.15f, 0.1f, Power::Pb, 3, 0.5f, 0.4f, 0.1f, N},
+          {0.15f, 0.15f, Power::Pb, 4, 2, 1, 0, N},
+          // the object: its own hit is replaced at once by the series' first
+          {1.0f, 0.15f, Power::P, 0, 0.2f, 0.5f, 0, N, {1, 0}, 2},
+          {0.1f, 0.15f, Power::P, 1, 0.2f, 0.5f, 0, N},
+          {0.1f, 0.15f, Power::P, 2, 0.2f, 0.5f, 0, N},
+          {0.1f, 0.25f, Power::P, 3, 0.2f, 0.5f, 0, N},
+          {0.2f, 1, Power::P, 4, 24, 0.75f, 0, N}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 0.1f + 3.45f; }, {1.5f, 5}},
+        {"37 skill 2: teleport after the skill-3 charge, three blows", 37, 2, From::Skill3Charge, 0.1f + 0.1f,
+         {{0, 0.25f, Power::Pb, 0, 0.05f, 0.5f, 0.05f, SA},
+          {0.6f, 0.25f, Power::Pb, 1, 0.1f, 0.5f, 0.05f, SA},
+          {0.7f, 0.35f, Power::Pb, 4, 24, 0.75f, 0.05f, A}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.7f; }, {1.5f, 5}},
+        {"37 skill 3: teleport, five blows", 37, 3, From::Skill3Charge, 0.1f + 0.1f,
+         {{0, 0.15f, Power::Pb, 0, 0.5f, 0.4f, 0.05f, SA},
+          {0.3f, 0.25f, Power::Pb, 1, 0.5f, 0.4f, 0.05f, SA},
+          {0.3f, 0.25f, Power::Pb, 2, 0.5f, 0.4f, 0.05f, A},
+          {0.3f, 0.3f, Power::Pb, 3, 0.5f, 0.4f, 0.05f, SA},
+          {0.5f, 0.95f, Power::Pb, 4, 24, 0.75f, 0, SA}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 0.1f + 1.8f; }, {1.5f, 5}},
     };
 }
 
@@ -156,7 +193,7 @@ TEST_P(MeleeSkills, HitsOnTimeWithItsPowerAndEndsItsCast) {
         const HitInfo& h = log.entries[i].hit;
         float at = log.entries[i].time;
         EXPECT_GE(at - prev, e.gap - 1e-4f);
-        EXPECT_LE(at - prev, e.gap + (i == 0 ? 3 : 1) * kFrame + 1e-4f);
+        EXPECT_LE(at - prev, e.gap + static_cast<float>((i == 0 ? 3 : 1) + e.slack) * kFrame + 1e-4f);
         prev = at;
         EXPECT_FLOAT_EQ(h.damage, e.k * (e.power == Power::P ? kBoosted : Pb()));
         EXPECT_EQ(h.hitType, e.hitType);
@@ -246,8 +283,15 @@ TEST_F(MeleeHeroes, InArenaHoldsBackOnlyThePartAcrossTheBorder) {
     }
 }
 
-TEST_F(MeleeHeroes, ADashCastHitDuringTheChargeNeitherDashesNorStrikes) {
-    Start(27);
+TEST_F(MeleeHeroes, ACastHitDuringTheChargeNeitherMovesNorStrikes) {
+  for (int hero : {27, 37}) {
+    SCOPED_TRACE("hero " + std::to_string(hero));
+    if (p1) {
+        ae::DestroyImmediate(p1->gameObject());
+        ae::DestroyImmediate(p2->gameObject());
+        HeroAsset::ClearCache();
+    }
+    Start(hero);
     ae::Vec2 from = Body(p1)->transform()->position();
     Cast(2);
     Frames(30);
@@ -260,6 +304,33 @@ TEST_F(MeleeHeroes, ADashCastHitDuringTheChargeNeitherDashesNorStrikes) {
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(Body(p1)->transform()->position(), from);
     EXPECT_EQ(p1->endSkill2s, 0);
+  }
+}
+
+// The opponent is moved between two blows of the cinematic: the next blow's flash is on it where
+// it is now, while the blow still goes along the aim taken at the teleport.
+TEST_F(MeleeHeroes, CinematicBlowsFollowTheOpponentButKeepTheirAim) {
+    Start(33);
+    HitLog log;
+    Cast(3);
+    FramesUntil([&] {
+        log.Look(*p2, Now());
+        return log.entries.size() == 1;
+    });
+    ASSERT_EQ(log.entries.size(), 1u);
+    auto* flash = Body(p1)->extras.Effect("effHitSkill3_Attack");
+    ASSERT_NE(flash, nullptr);
+    std::uint64_t emitted = flash->emittedTotal();
+    Body(p2)->transform()->SetPosition({3, 9});
+    FramesUntil([&] {
+        log.Look(*p2, Now());
+        return log.entries.size() == 2;
+    });
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(flash->transform()->position(), (ae::Vec2{3, 9}));
+    EXPECT_EQ(log.entries[1].hit.director, (ae::Vec2{1, 0}));
+    Frames(2);
+    EXPECT_GT(flash->emittedTotal(), emitted);  // played, not pooled
 }
 
 // The opponent's body is replaced (a transformation) between two strikes: the strikes go on into
