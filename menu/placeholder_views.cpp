@@ -6,7 +6,6 @@
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -47,26 +46,6 @@ GameObject* SelectModes(MenuBuild& b) {
         y -= 86;
     }
     return card->transform()->parent()->gameObject();
-}
-
-GameObject* Story(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeStory", "STORY", "The next level of your story.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    // The story frontier, read each time the view opens.
-    class Frontier : public StoryControllerV2 {
-    public:
-        void OnEnable() override {
-            if (Db* db = LoadedDb()) {
-                selectedStateId = db->GetCurrentStoryState();
-                selectedLevel = db->GetCurrentStoryLvl();
-            }
-        }
-    };
-    view->AddComponent<Frontier>();
-    return view;
 }
 
 GameObject* Tournament(MenuBuild& b) {
@@ -122,7 +101,6 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
