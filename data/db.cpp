@@ -267,13 +267,7 @@ void Db::LoadDb() {
                                   " (unknown heroes or past the day's ", kFirstTrialHeroes.size(), "), the first ",
                                   firstDropped));
     } else {
-        s.SetString("trialDateStr", trialDateStr);
-        trialStatus = false;
-        SetBool("trialStatus", false);
-        trialAds = false;
-        SetBool("trialAds", false);
-        trialHeroes = RandomTrialHeroes();
-        PrefArrays::SetIntArray("trialHeroes", trialHeroes);
+        StartTrialDay();
     }
 
     auto& hooks = DbHooks::Get();
@@ -360,6 +354,25 @@ void Db::UpdateShowRateCount() {
         DbHooks::Call(DbHooks::Get().setHubRated);
         SetBool("isRated", true);
     }
+}
+
+void Db::StartTrialDay() {
+    Store().SetString("trialDateStr", trialDateStr);
+    trialStatus = false;
+    SetBool("trialStatus", false);
+    trialAds = false;
+    SetBool("trialAds", false);
+    trialHeroes = RandomTrialHeroes();
+    PrefArrays::SetIntArray("trialHeroes", trialHeroes);
+}
+
+bool Db::RenewTrialDay() {
+    if (!_loadDbSuccess || trialDateStr == Today()) return false;
+    ae::Log::Info("Db: a new day since the trial of " + trialDateStr + "; the new day's trial heroes are drawn");
+    trialDateStr = Today();
+    ae::PrefStore::Batch batch(Store());
+    StartTrialDay();
+    return true;
 }
 
 void Db::UpdateTrialAdsSuccess() {

@@ -73,6 +73,9 @@ public:
     void UpdateShowRateCount();
     void UpdateTrialAdsSuccess();
     void UpdateTrialSuccess();
+    // When the date has changed since the day's trial was drawn (a run left open past midnight):
+    // the new day's trial, not opened and not used, with new heroes; true when that happened.
+    bool RenewTrialDay();
     void UpdateNSpin();
     static std::string ArrayToString(const std::vector<int>& array);
 
@@ -136,6 +139,8 @@ private:
     // The player record, or nullptr with a log line naming the operation.
     EntityPlayer* Loaded(const char* op) const;
     EntityUnlock* Unlock(const char* op, int heroId) const;
+    // A new trial day from trialDateStr on: stored, with the flags cleared and new heroes drawn.
+    void StartTrialDay();
 
     bool _existedDb = false;
     std::string dbVersion = kDbVersion;

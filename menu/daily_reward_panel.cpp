@@ -64,17 +64,9 @@ DailyRewardCtrl* DayTile(GameObject* row, int day, float x) {
 
 // The gift of the claim sub-panel: an icon over a plate and its amount.
 GameObject* ClaimItem(GameObject* parent, const std::string& name, bool gem, ae::Ref<ae::UILabel>& amount) {
-    GameObject* item = ui::Node(parent, name, ui::Center(0, 40, 280, 170));
-    ae::UIImage* plate = ui::Panel(item, "Plate", ui::Fill(), kit::kPlate, ae::UIShape::RoundedRect, 20);
-    plate->outlineColor = gem ? kit::kGemRim : kit::kGoldRim;
-    plate->outlineThickness = 3;
-    if (gem)
-        kit::GemIcon(item, "Icon", ui::Center(0, 30, 76, 76));
-    else
-        kit::CoinIcon(item, "Icon", ui::Center(0, 30, 76, 76));
-    // Right-aligned in ten characters: centred as a block, the text keeps its padding.
-    amount = kit::ShadowedLabel(item, "Amount", ui::Center(-16, -48, 250, 46), "", 38, gem ? kit::kGem : kit::kGold,
-                                ae::TextAlign::Right);
+    ae::UILabel* label = nullptr;
+    GameObject* item = kit::RewardItem(parent, name, ui::Center(0, 40, 280, 170), gem, label);
+    amount = label;
     return item;
 }
 
@@ -128,7 +120,7 @@ GameObject* BuildDaily(MenuBuild& b) {
     ae::Ref<PanelDailyRewardCtrl> ref = ctrl;
     ctrl->btnClaim = kit::Btn(card, "BtnClaim", ui::Anchor({0.5f, 0}, {150, 30}, {300, 70}), "Claim", kit::kOrange, [ref] {
         if (ref) ref->ShowPanelClaim();
-    });
+    }, 24);
     kit::Btn(card, "BtnLater", ui::Anchor({0.5f, 0}, {-150, 30}, {240, 70}), "Later", kit::kSlate, [] {
         if (GM* gm = GM::Instance.get()) gm->HidePanelDaily();
     });

@@ -5,7 +5,6 @@
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/mode_versus.h"
 #include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
@@ -47,16 +46,6 @@ GameObject* SelectModes(MenuBuild& b) {
         y -= 86;
     }
     return card->transform()->parent()->gameObject();
-}
-
-GameObject* Versus(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeVersus", "VERSUS", "Two random heroes from your roster face each other.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadVersusGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    view->AddComponent<ModeVersus>();
-    return view;
 }
 
 GameObject* Story(MenuBuild& b) {
@@ -106,7 +95,6 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeVersus", "SelectModes", 20, "Card/BtnFight", Versus);
     view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);

@@ -39,18 +39,7 @@ public:
 
 // One received item: its icon over a plate and its amount beside it.
 GameObject* Item(GameObject* parent, const std::string& name, float x, bool gem, ae::UILabel*& amount) {
-    GameObject* item = ui::Node(parent, name, ui::Center(x, 0, 250, 150));
-    ae::UIImage* plate = ui::Panel(item, "Plate", ui::Fill(), kit::kPlate, ae::UIShape::RoundedRect, 20);
-    plate->outlineColor = gem ? kit::kGemRim : kit::kGoldRim;
-    plate->outlineThickness = 3;
-    if (gem)
-        kit::GemIcon(item, "Icon", ui::Center(0, 26, 70, 70));
-    else
-        kit::CoinIcon(item, "Icon", ui::Center(0, 26, 70, 70));
-    // Right-aligned in ten characters: centred as a block, the text keeps its padding.
-    amount = kit::ShadowedLabel(item, "Amount", ui::Center(-14, -44, 230, 44), "", 36, gem ? kit::kGem : kit::kGold,
-                                ae::TextAlign::Right);
-    return item;
+    return kit::RewardItem(parent, name, ui::Center(x, 0, 250, 150), gem, amount);
 }
 
 GameObject* BuildReceive(MenuBuild& b) {

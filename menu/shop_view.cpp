@@ -48,6 +48,32 @@ void Heap(GameObject* card, bool coin) {
     }
 }
 
+// A pack's controller, paying what the row names when its button is pressed.
+template <class PackT>
+PackT* AddPack(GameObject* card, const Pack& p, ae::UIButton* btn, void (PackT::*press)()) {
+    auto* pack = card->AddComponent<PackT>();
+    pack->isCoin = p.coin;
+    pack->reward = p.amount;
+    ae::Ref<PackT> ref = pack;
+    btn->onClick.Subscribe([ref, press] {
+        if (ref) (ref.get()->*press)();
+    });
+    return pack;
+}
+
+// The cooldown of a video pack.
+template <class TimerT>
+TimerT* Timer(GameObject* card, const std::string& key, int seconds, ae::UIButton* btn, ae::UICanvasGroup* waiting,
+              GameObject* timeText) {
+    return card->AddComponentInit<TimerT>([&](TimerT& t) {
+        t.rewardName = key;
+        t.stepTime = static_cast<float>(seconds);
+        t.btn_video = btn;
+        t.canvas = waiting;
+        t.time_text = timeText;
+    });
+}
+
 GameObject* PackCard(GameObject* view, const Pack& p, float x) {
     ae::UIImage* plate = ui::Panel(view, p.name, ui::Center(x, -10, 330, 420), kit::kPlate, ae::UIShape::RoundedRect, 20);
     plate->outlineColor = (p.coin ? kit::kGoldRim : kit::kGemRim);
@@ -72,53 +98,24 @@ GameObject* PackCard(GameObject* view, const Pack& p, float x) {
     ae::UILabel* time = kit::ShadowedLabel(card, "TimeText", ui::Anchor({0.5f, 0}, {0, 42}, {300, 44}), "", 34, kit::kInk);
     time->gameObject()->SetActive(false);
     const std::string key = std::string("shop") + p.name;
+    ae::UICanvasGroup* waiting = ui::Group(card, 0.7f);
     if (p.kind == Kind::Free) {
-        auto* pack = card->AddComponent<FreePackageCtrl>();
-        pack->isCoin = p.coin;
-        pack->reward = p.amount;
+        auto* pack = AddPack<FreePackageCtrl>(card, p, btn, &FreePackageCtrl::ClaimFreeReward);
         pack->rewardDay = card->AddComponentInit<QB_RewardDay>([&](QB_RewardDay& t) {
             t.rewardName = key;
             t.btn_video = btn;
-            t.canvasGroup = ui::Group(card, 0.7f);
+            t.canvasGroup = waiting;
             t.time_text = time->gameObject();
             t.btnObj = btnObj;
         });
-        ae::Ref<FreePackageCtrl> ref = pack;
-        btn->onClick.Subscribe([ref] {
-            if (ref) ref->ClaimFreeReward();
-        });
     } else if (p.kind == Kind::Minutes) {
-        auto* pack = card->AddComponent<WatchVideoPackageCtrl>();
-        pack->isCoin = p.coin;
-        pack->reward = p.amount;
+        auto* pack = AddPack<WatchVideoPackageCtrl>(card, p, btn, &WatchVideoPackageCtrl::WatchVideo);
         pack->watchCooldown = p.cooldown;
-        pack->rewardTime = card->AddComponentInit<QB_RewardTime>([&](QB_RewardTime& t) {
-            t.rewardName = key;
-            t.stepTime = static_cast<float>(p.cooldown);
-            t.btn_video = btn;
-            t.canvas = ui::Group(card, 0.7f);
-            t.time_text = time->gameObject();
-        });
-        ae::Ref<WatchVideoPackageCtrl> ref = pack;
-        btn->onClick.Subscribe([ref] {
-            if (ref) ref->WatchVideo();
-        });
+        pack->rewardTime = Timer<QB_RewardTime>(card, key, p.cooldown, btn, waiting, time->gameObject());
     } else {
-        auto* pack = card->AddComponent<WathVideo1TimePackage>();
-        pack->isCoin = p.coin;
-        pack->reward = p.amount;
+        auto* pack = AddPack<WathVideo1TimePackage>(card, p, btn, &WathVideo1TimePackage::WatchVideo);
         pack->watchCooldown = p.cooldown;
-        pack->rewardHour = card->AddComponentInit<QB_RewardHour>([&](QB_RewardHour& t) {
-            t.rewardName = key;
-            t.stepTime = static_cast<float>(p.cooldown);
-            t.btn_video = btn;
-            t.canvas = ui::Group(card, 0.7f);
-            t.time_text = time->gameObject();
-        });
-        ae::Ref<WathVideo1TimePackage> ref = pack;
-        btn->onClick.Subscribe([ref] {
-            if (ref) ref->WatchVideo();
-        });
+        pack->rewardHour = Timer<QB_RewardHour>(card, key, p.cooldown, btn, waiting, time->gameObject());
     }
     return card;
 }

@@ -9,9 +9,6 @@ public:
     ae::Ref<QB_RewardTime> rewardTime;
     int watchCooldown = 120;
 
+    // Asks for the video without testing today's cap (the hub answers false when it is used up).
     void WatchVideo();
-    bool videoPending() const { return pending_; }
-
-private:
-    bool pending_ = false;
 };

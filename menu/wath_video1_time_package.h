@@ -10,8 +10,4 @@ public:
     int watchCooldown = 120;
 
     void WatchVideo();
-    bool videoPending() const { return pending_; }
-
-private:
-    bool pending_ = false;
 };

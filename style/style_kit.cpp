@@ -160,6 +160,23 @@ ae::UIImage* GemIcon(GameObject* parent, const std::string& name, const ui::Rect
     return gem;
 }
 
+GameObject* RewardItem(GameObject* parent, const std::string& name, const ui::RectSpec& rect, bool gem,
+                       ae::UILabel*& amount) {
+    GameObject* item = ui::Node(parent, name, rect);
+    ae::UIImage* plate = ui::Panel(item, "Plate", ui::Fill(), kPlate, ae::UIShape::RoundedRect, 20);
+    plate->outlineColor = gem ? kGemRim : kGoldRim;
+    plate->outlineThickness = 3;
+    const float w = rect.size.x, h = rect.size.y;
+    if (gem)
+        GemIcon(item, "Icon", ui::Center(0, h * 0.17f, h * 0.47f, h * 0.47f));
+    else
+        CoinIcon(item, "Icon", ui::Center(0, h * 0.17f, h * 0.47f, h * 0.47f));
+    // Right-aligned in ten characters: centred as a block, the text keeps its padding.
+    amount = ShadowedLabel(item, "Amount", ui::Center(-w * 0.056f, -h * 0.29f, w * 0.92f, h * 0.29f), "", h * 0.24f,
+                           gem ? kGem : kGold, ae::TextAlign::Right);
+    return item;
+}
+
 ae::UIImage* VideoIcon(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
     ae::UIImage* icon = ui::Panel(parent, name, rect, Color::White());
     icon->raycastTarget = false;

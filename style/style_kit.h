@@ -74,6 +74,9 @@ ae::UIButton* Btn(ae::GameObject* parent, const std::string& name, const ae::ui:
                   const std::string& text, Color color, std::function<void()> onClick = {}, float textSize = 28);
 ae::UIImage* CoinIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 ae::UIImage* GemIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A coin or gem amount on a plate: the icon above, the amount (label "Amount") below it.
+ae::GameObject* RewardItem(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect, bool gem,
+                           ae::UILabel*& amount);
 // A rewarded-video mark: a small screen with a play triangle.
 ae::UIImage* VideoIcon(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // A round green badge with a tick: something taken or claimed.

@@ -45,7 +45,10 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
         EXPECT_FLOAT_EQ(a->maxHp, h.hp);
         EXPECT_FLOAT_EQ(a->maxKi, h.mp);
         EXPECT_FLOAT_EQ(a->crit, h.critical);
-        EXPECT_EQ(a->bodyClass, kBeamHeroes.count(h.id) ? "Hero14_1_CoreV3" : "CoreControllerV3");
+        // A scripted hero may carry the body of its own number.
+        std::string ownBody = Str("Hero", h.id < 10 ? "0" : "", h.id, "_CoreV3");
+        if (a->bodyClass != ownBody)
+            EXPECT_EQ(a->bodyClass, kBeamHeroes.count(h.id) ? "Hero14_1_CoreV3" : "CoreControllerV3");
         EXPECT_EQ(a->animClass, kScripted.count(h.id) ? Str("Hero", h.id < 10 ? "0" : "", h.id, "_AnimV3")
                                                       : std::string("AnimControllerV3"));
         EXPECT_EQ(a->basicHeroId, -1);  // every form transforms in place

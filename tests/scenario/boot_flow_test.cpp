@@ -45,7 +45,8 @@ TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
     ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/BtnPick"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/BtnFight"));
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance.get() != nullptr; }, 60 * 10), 0);
     EXPECT_EQ(world->activeScene().buildIndex, 2);
     ASSERT_GE(StepUntil(*world, [&] { return GPV3::Instance->gameLaunching; }, 60 * 10), 0);  // count-in over
@@ -104,7 +105,8 @@ TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
     ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo"));
-    const char* fight = "Views/ModeVersus/Card/BtnFight";
+    const char* fight = "Views/ModeVersus/BtnFight";
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeVersus/BtnPick"));
     ASSERT_TRUE(ae::ui::Click(menu, fight));
     auto handedOver = gameState->battleInfo;
     int frames = 0;

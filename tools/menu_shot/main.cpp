@@ -15,9 +15,45 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
+#include "menu/mode_versus.h"
+#include "menu/versus_element_ctrl.h"
+#include "menu/versus_hero_scroller.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
+
+// The versus view's trial panel, a trial hero picked after the day's video, and the unlock panel
+// of a locked hero on the opponent's side.
+template <class Step, class Shot>
+void VersusShots(Db* db, ae::GameObject* canvas, Step step, Shot shot) {
+    ModeVersus* v = ModeVersus::Instance.get();
+    if (!v || !v->heroScroller) return;
+    auto first = [&](bool trial) -> VersusElementCtrl* {
+        for (auto& e : v->heroScroller->elements)
+            if (e && !e->unlocked() && e->heroId() >= 0 && e->trial() == trial) return e.get();
+        return nullptr;
+    };
+    VersusElementCtrl* trial = first(true);
+    if (trial) {
+        trial->OnSelected();
+        step(20);
+        shot("versus_trial_panel");
+        v->HidePanelTrial();
+        db->UpdateTrialAdsSuccess();
+        v->heroScroller->ReloadData();
+        trial->OnSelected();
+        step(20);
+        shot("versus_trial_pick");
+    }
+    ae::ui::Click(canvas, "Views/ModeVersus/BtnPick");
+    if (VersusElementCtrl* locked = first(false)) {
+        locked->OnSelected();
+        step(20);
+        shot("versus_unlock_panel");
+        v->HidePanelUnlock();
+    }
+    step(5);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +107,7 @@ int main(int argc, char** argv) {
         ae::ui::Click(canvas, "Views/SelectModes/Content/ContentVersus/BtnGo");
         step(20);
         shot("versus");
+        VersusShots(db, canvas, step, shot);
         gm->ShowSelectModesView();
         ae::ui::Click(canvas, "Views/SelectModes/Tabs/BtnTournament");
         step(20);

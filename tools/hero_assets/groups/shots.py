@@ -4,4 +4,6 @@ Each row names the hero's body class once it exists, e.g. {5: {"body": "Hero05_C
 then the hero keeps the base body.
 """
 
-ROWS = {}
+BODIES = [0, 5, 6, 10, 14, 19, 20, 22, 31, 32, 42, 62, 80]
+
+ROWS = {hid: {"body": f"Hero{hid:02d}_CoreV3"} for hid in BODIES}

@@ -1,0 +1,19 @@
+#pragma once
+// Hero 5: a shot in each skill; a two-hit series on the skill-2 contact, a four-hit series on the
+// skill-3 contact; timed completion.
+#include "battle/fighter/core_controller_v3.h"
+
+class Hero05_CoreV3 : public CoreControllerV3 {
+public:
+    void LaunchSkill2() override;
+    ae::Routine LaunchSkill2Coroutine() override;
+    void StartSkill2() override;
+    void OnSkill2CollisionTarget(SkillV3* skill2) override;
+    void LaunchSkill3() override;
+    ae::Routine LaunchSkill3Coroutine() override;
+    void StartSkill3() override;
+    void OnSkill3CollisionTarget(SkillV3* skill3) override;
+
+    ae::Routine OnSkill2CollisionTargetCoroutine(SkillV3* skill2);
+    ae::Routine OnSkill3CollisionTargetCoroutine();
+};
