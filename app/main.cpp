@@ -66,10 +66,12 @@ int Run(const ae::AppOptions& o) {
             }
             last = frameStart;
             world.Step(dt);
-            // The frame a screenshot shows is read back as it is presented; without a frame
-            // count, the run may end at any frame.
-            if (!o.screenshot.empty() && (o.frames < 0 || frame == o.frames - 1)) renderer->CaptureNextFrame();
-            world.Module<ae::RenderRegistry>().Render(*renderer, ae::Camera::ClearColor());
+            // A headless run shows nothing, so nothing is drawn. The frame a screenshot shows is
+            // read back as it is presented; without a frame count, the run may end at any frame.
+            if (!o.headless) {
+                if (!o.screenshot.empty() && (o.frames < 0 || frame == o.frames - 1)) renderer->CaptureNextFrame();
+                world.Module<ae::RenderRegistry>().Render(*renderer, ae::Camera::ClearColor());
+            }
             drawn = true;
             if (ae::RawInput::quitRequested()) break;
 

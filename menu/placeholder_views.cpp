@@ -3,7 +3,6 @@
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
 #include "style/style_kit.h"
@@ -56,32 +55,6 @@ GameObject* Tournament(MenuBuild& b) {
     return card->transform()->parent()->gameObject();
 }
 
-GameObject* Chooser(MenuBuild& b) {
-    GameObject* card = Screen(b, "ChooseSingleHero", "YOUR HERO", "Your first unlocked hero fights.");
-    FightButton(card, [] {
-        GM* gm = GM::Instance.get();
-        ChooseSingleHeroCtrl* chooser = ChooseSingleHeroCtrl::Instance.get();
-        if (!gm || !chooser) return;
-        gm->selectHeroId = chooser->selectedHeroId;
-        if (gm->gameModeSelected == GameMode::Tournament)
-            gm->SelectTournamentHeroId();
-        else
-            gm->LoadTrainingGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    class FirstUnlocked : public ChooseSingleHeroCtrl {
-    public:
-        void OnEnable() override {
-            Db* db = LoadedDb();
-            if (!db) return;
-            auto heroes = db->GetUnlockHeroes();
-            if (!heroes.empty()) selectedHeroId = heroes.front()->id;
-        }
-    };
-    view->AddComponent<FirstUnlocked>();
-    return view;
-}
-
 GameObject* Heroes(MenuBuild& b) {
     return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
 }
@@ -102,7 +75,6 @@ const bool registered = [] {
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
-    view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {

@@ -1,7 +1,8 @@
 """The rush, teleport and cinematic heroes' rows: 25, 26, 27, 28, 29, 30, 33 and 37.
 
-Each row names the hero's body class once it exists, e.g. {25: {"body": "Hero25_CoreV3"}}; until
-then the hero keeps the base body.
+Each row names the hero's body class; a hero without a row keeps the base body.
 """
 
-ROWS = {}
+BODIES = [25, 26, 27, 33, 37]
+
+ROWS = {hid: {"body": f"Hero{hid:02d}_CoreV3"} for hid in BODIES}
