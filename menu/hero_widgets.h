@@ -25,6 +25,9 @@ namespace hero_widgets {
 // Cells a row and the cell size of the single-hero grid.
 constexpr int kCellsPerRow = 5;
 
+// One hero cell: a pressable card with the portrait ("Content/Plate/Avatar"), the name
+// ("Content/Name"), the status line ("Content/Status") and the hidden frame ("Content/Frame").
+ae::GameObject* HeroCard(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // The recycling grid: a clipped viewport, its row template (inactive, under the grid) and the
 // data source. training: the Training view's cells (SelectTrainingHeroCellView).
 SelectHeroesController* SingleHeroGrid(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect,
