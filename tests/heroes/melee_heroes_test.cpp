@@ -66,9 +66,16 @@ class MeleeHeroes : public heroes_test::HeroArena {
 protected:
     static constexpr float kBoosted = 250;  // the controller's power; the body keeps the asset's
 
-    void Start(int hero, ae::Vec2 enemyAt = {3, 5}) {
+    // The player's fighter of that hero at me and the opponent at enemyAt; fighters of an
+    // earlier start are put away first.
+    void Start(int hero, ae::Vec2 enemyAt = {3, 5}, ae::Vec2 me = {-3, 5}) {
+        if (p1) {
+            ae::DestroyImmediate(p1->gameObject());
+            ae::DestroyImmediate(p2->gameObject());
+            HeroAsset::ClearCache();
+        }
         playerAssetPath = HeroAsset::PathOf(hero);
-        playerPos = {-3, 5};
+        playerPos = me;
         enemyPos = enemyAt;
         Build();
         p1->power = kBoosted;
@@ -291,16 +298,7 @@ TEST_F(MeleeHeroes, ARushOrTeleportTowardABorderEndsInsideTheArena) {
     };
     for (const WallCase& c : cases) {
         SCOPED_TRACE("hero " + std::to_string(c.hero) + " skill " + std::to_string(c.skill));
-        HeroAsset::ClearCache();
-        playerAssetPath = HeroAsset::PathOf(c.hero);
-        playerPos = c.me;
-        enemyPos = c.opponent;
-        if (p1) {
-            ae::DestroyImmediate(p1->gameObject());
-            ae::DestroyImmediate(p2->gameObject());
-        }
-        Build();
-        p2->takeHits = false;
+        Start(c.hero, c.opponent, c.me);
         Cast(c.skill);
         ae::Vec2 lo = c.me, hi = c.me;
         FramesUntil([&] {
@@ -339,27 +337,22 @@ TEST_F(MeleeHeroes, InArenaHoldsBackOnlyThePartAcrossTheBorder) {
 }
 
 TEST_F(MeleeHeroes, ACastHitDuringTheChargeNeitherMovesNorStrikes) {
-  for (int hero : {27, 28, 37}) {
-    SCOPED_TRACE("hero " + std::to_string(hero));
-    if (p1) {
-        ae::DestroyImmediate(p1->gameObject());
-        ae::DestroyImmediate(p2->gameObject());
-        HeroAsset::ClearCache();
+    for (int hero : {27, 28, 37}) {
+        SCOPED_TRACE("hero " + std::to_string(hero));
+        Start(hero);
+        ae::Vec2 from = Body(p1)->transform()->position();
+        Cast(2);
+        Frames(30);
+        Body(p1)->CancelSkill2();  // what the skill state does when a hit arrives while charging
+        HitLog log;
+        for (int i = 0; i < 60 * 3; ++i) {
+            Frames(1);
+            log.Look(*p2, Now());
+        }
+        EXPECT_TRUE(log.entries.empty());
+        EXPECT_EQ(Body(p1)->transform()->position(), from);
+        EXPECT_EQ(p1->endSkill2s, 0);
     }
-    Start(hero);
-    ae::Vec2 from = Body(p1)->transform()->position();
-    Cast(2);
-    Frames(30);
-    Body(p1)->CancelSkill2();  // what the skill state does when a hit arrives while charging
-    HitLog log;
-    for (int i = 0; i < 60 * 3; ++i) {
-        Frames(1);
-        log.Look(*p2, Now());
-    }
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(Body(p1)->transform()->position(), from);
-    EXPECT_EQ(p1->endSkill2s, 0);
-  }
 }
 
 // The opponent is moved between two blows of the cinematic: the next blow's flash is on it where
