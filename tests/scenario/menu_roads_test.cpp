@@ -1,8 +1,11 @@
-// The menu as a new player meets it from the boot scene: what the top bar shows, and a way back
-// from every view and panel that the main view opens.
+// The menu as a new player meets it from the boot scene: a way back from every view and panel
+// that the main view opens, and the roads of the modes through the menu to a fight and back.
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
+#include "battle/scene/gpui_ctrl.h"
+#include "data/db_quest.h"
+#include "data/story_lvls_data.h"
 #include "engine/input/raw_input.h"
 #include "engine/ui/format.h"
 #include "engine/ui/ui.h"
@@ -51,6 +54,28 @@ protected:
         ASSERT_TRUE(gameState && gameState->loadDbSuccess());
         menu = ae::GameObject::Find("MenuCanvas");
         ASSERT_TRUE(menu && GM::Instance);
+    }
+    // Steps until done holds; false when it does not within maxFrames.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 60 * 10) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world->Step(kFrame);
+        }
+        return done();
+    }
+    // From a launch on the menu to the fight under way, then back on the menu once leave() has
+    // been pressed in the battle.
+    void FightAndBack(GameMode mode, const std::function<void()>& leave) {
+        ASSERT_TRUE(StepUntil([] { return GPV3::Instance && GPV3::Instance->gameLaunching; }));
+        EXPECT_EQ(world->activeScene().buildIndex, 2);
+        ASSERT_TRUE(gameState->battleInfo);
+        EXPECT_EQ(gameState->battleInfo->mode, mode);
+        leave();
+        ASSERT_TRUE(StepUntil([&] { return world->activeScene().buildIndex == 1 && GM::Instance; }));
+        world->Step(kFrame);
+        menu = ae::GameObject::Find("MenuCanvas");
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(ae::Time::timeScale(), 1.f);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Step(kFrame);
@@ -164,6 +189,61 @@ TEST_F(MenuRoads, EveryPanelCloses) {
             GM::Instance->ShowMainView();
         }
     }
+}
+
+// Training: a hero chosen, the fight left through the pause panel's quit, and the menu again
+// with nothing counted; the next launch is not refused as one already under way.
+TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
+    Boot(34);
+    const int coins = gameState->player()->coins;
+    const int versus = DbQuest::Instance()->nDailyVersus;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Tabs/BtnTraining"));
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentTraining/BtnGo"));
+        ASSERT_EQ(GM::Instance->currentView(), "ChooseSingleHero");
+        Press(ae::Key::Enter);  // the view's primary action: fight with the chosen hero
+        FightAndBack(GameMode::Training, [&] {
+            ae::GameObject* hud = ae::GameObject::Find("HUDCanvas");
+            ASSERT_TRUE(hud);
+            ASSERT_TRUE(ae::ui::Click(hud, "BtnPause"));
+            EXPECT_EQ(ae::Time::timeScale(), 0.f);
+            ASSERT_TRUE(ae::ui::Click(hud, "PanelPause/Card/BtnQuit"));
+            ASSERT_TRUE(ae::ui::Click(hud, "PanelPause/PanelQuit/Card/BtnYes"));
+        });
+        EXPECT_EQ(GM::Instance->currentView(), "MainView");
+        EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);  // no result written
+        EXPECT_EQ(gameState->player()->coins, coins);
+        EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versus);
+    }
+}
+
+// Story: the first level from the map, won, and the menu again on the story view with the
+// level's stars saved.
+TEST_F(MenuRoads, StoryLevelWonAndBackOnTheStoryView) {
+    Boot(35);
+    const int state = gameState->GetCurrentStoryState(), level = gameState->GetCurrentStoryLvl();
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Tabs/BtnStory"));
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentStory/BtnGo"));
+    ASSERT_EQ(GM::Instance->currentView(), "ModeStory");
+    Press(ae::Key::Enter);
+    FightAndBack(GameMode::Story, [&] {
+        EXPECT_EQ(gameState->battleInfo->storyState, state);
+        EXPECT_EQ(gameState->battleInfo->storyLevel, level);
+        GPV3::Instance->EndgameTest(true);
+        ASSERT_TRUE(StepUntil([] { return GPV3::Instance && !GPV3::Instance->gameLaunching; }));
+        ASSERT_EQ(gameState->battleInfo->result, BattleResult::Win);
+        GPUICtrl* ui = GPUICtrl::Instance.get();
+        ASSERT_TRUE(StepUntil([&] { return ui->panelWin->gameObject()->activeInHierarchy(); }));
+        ASSERT_TRUE(ae::ui::Click(ui->panelWin->gameObject(), "Card/BtnRewards/BtnReceive"));
+        ae::GameObject* map = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (map = ae::GameObject::Find("BtnMap")) && map->activeInHierarchy(); }));
+        ASSERT_TRUE(map->GetComponent<ae::UIButton>()->Click());
+    });
+    EXPECT_EQ(GM::Instance->currentView(), "ModeStory");
+    EXPECT_GT(gameState->storyLevels[static_cast<std::size_t>(state * StoryLvlsData::kLevelsPerState + level)], 0);
 }
 
 }  // namespace
