@@ -41,11 +41,10 @@ void Hero28_CoreV3::LaunchSkill2() { Frame::LaunchSkill2(*this, actionTracker, a
 void Hero28_CoreV3::Strike(ae::Vec2 director, int hitType, float magnitude, float duration, float turn) {
     M::WriteHit(*this, 0.25f * power, director, hitType, magnitude, duration, 0.05f, AttackType::SkillAttack);
     Frame::Effect e = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
-    if (!e) return;
-    ae::Transform* t = e.object->transform();
-    if (turn != 0) t->SetRotation(t->rotation() + turn);
+    ae::Transform* t = e ? e.object->transform() : nullptr;
+    if (t && turn != 0) t->SetRotation(t->rotation() + turn);
     M::ShakeHit();
-    StartCoroutine(EndHitSkill2Coroutine(t));
+    if (t) StartCoroutine(EndHitSkill2Coroutine(t));
 }
 
 ae::Routine Hero28_CoreV3::LaunchSkill2Coroutine() {

@@ -419,4 +419,29 @@ TEST_F(MeleeHeroes, Hero29sObjectRidesWithTheFighter) {
     EXPECT_TRUE(s->gameObject()->activeSelf());  // the cast is over; the object goes on
 }
 
+// Without the battle's sound controller (or the hero's sound bank) the strikes land silently.
+TEST_F(MeleeHeroes, StrikesLandWithoutTheSoundControllers) {
+    struct SkillOf {
+        int hero, skill;
+    };
+    const SkillOf cases[] = {{26, 3}, {27, 2}, {33, 3}, {37, 2}, {37, 3}};
+    for (const SkillOf& c : cases) {
+        SCOPED_TRACE("hero " + std::to_string(c.hero) + " skill " + std::to_string(c.skill));
+        Start(c.hero);
+        if (sounds) ae::DestroyImmediate(sounds->gameObject());
+        sounds = nullptr;
+        ae::DestroyImmediate(Body(p1)->soundCtrl.get());
+        ASSERT_FALSE(GPSoundCtrl::Instance);
+        ASSERT_FALSE(Body(p1)->soundCtrl);
+        HitLog log;
+        Cast(c.skill);
+        FramesUntil([&] {
+            log.Look(*p2, Now());
+            return !CastOpen(c.skill) && Now() > 1;
+        }, 60 * 8);
+        EXPECT_FALSE(CastOpen(c.skill));
+        EXPECT_GE(log.entries.size(), 3u);
+    }
+}
+
 }  // namespace
