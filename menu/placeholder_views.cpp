@@ -5,7 +5,6 @@
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -48,26 +47,6 @@ GameObject* SelectModes(MenuBuild& b) {
     return card->transform()->parent()->gameObject();
 }
 
-GameObject* Story(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeStory", "STORY", "The next level of your story.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    // The story frontier, read each time the view opens.
-    class Frontier : public StoryControllerV2 {
-    public:
-        void OnEnable() override {
-            if (Db* db = LoadedDb()) {
-                selectedStateId = db->GetCurrentStoryState();
-                selectedLevel = db->GetCurrentStoryLvl();
-            }
-        }
-    };
-    view->AddComponent<Frontier>();
-    return view;
-}
-
 GameObject* Tournament(MenuBuild& b) {
     GameObject* card = Screen(b, "ModeTournament", "TOURNAMENT", "Your next tournament battle.");
     FightButton(card, [] {
@@ -95,7 +74,6 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
