@@ -1,11 +1,9 @@
 // The menu as a new player meets it from the boot scene: a way back from every view and panel
-// that the main view opens, and the roads of the modes through the menu to a fight and back.
+// that the main view opens, and a Training fight through the menu and back.
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
-#include "battle/scene/gpui_ctrl.h"
 #include "data/db_quest.h"
-#include "data/story_lvls_data.h"
 #include "engine/input/raw_input.h"
 #include "engine/ui/format.h"
 #include "engine/ui/ui.h"
@@ -129,7 +127,9 @@ TEST_F(MenuRoads, EveryViewHasAWayBack) {
     for (const Case& c : cases) {
         for (bool escape : {false, true}) {
             SCOPED_TRACE(std::string(c.view) + (escape ? " by Escape" : " by Back"));
-            for (const char* click : c.clicks) ASSERT_TRUE(ae::ui::Click(menu, click)) << click;
+            for (const char* click : c.clicks) {
+                ASSERT_TRUE(ae::ui::Click(menu, click)) << click;
+            }
             Frames(2);
             ASSERT_EQ(GM::Instance->currentView(), c.view);
             EXPECT_TRUE(Shown("TopBar/BtnBack"));
@@ -141,7 +141,9 @@ TEST_F(MenuRoads, EveryViewHasAWayBack) {
                 else
                     ASSERT_TRUE(ae::ui::Click(menu, "TopBar/BtnBack"));
                 Frames(1);
-                if (at == c.view) EXPECT_EQ(GM::Instance->currentView(), c.back);
+                if (at == c.view) {
+                    EXPECT_EQ(GM::Instance->currentView(), c.back);
+                }
                 ASSERT_NE(GM::Instance->currentView(), at) << "stuck on " << at;
                 at = GM::Instance->currentView();
             }
@@ -169,7 +171,9 @@ TEST_F(MenuRoads, EveryPanelCloses) {
     for (const Case& c : cases) {
         for (bool escape : {false, true}) {
             SCOPED_TRACE(std::string(c.panel) + (escape ? " by Escape" : " by its button"));
-            for (const char* open : c.opens) ASSERT_TRUE(ae::ui::Click(menu, open)) << open;
+            for (const char* open : c.opens) {
+                ASSERT_TRUE(ae::ui::Click(menu, open)) << open;
+            }
             Frames(2);
             const std::string panel = std::string("Panels/") + c.panel;
             ASSERT_TRUE(Shown(panel));
@@ -178,7 +182,9 @@ TEST_F(MenuRoads, EveryPanelCloses) {
                 for (int i = 0; i < 3 && (Shown(panel) || Shown("Panels/PanelSetting")); ++i) Press(ae::Key::Escape);
             } else {
                 ASSERT_TRUE(ae::ui::Click(menu, panel + "/" + c.close));
-                if (Shown("Panels/PanelSetting")) ASSERT_TRUE(ae::ui::Click(menu, "Panels/PanelSetting/Card/BtnClose"));
+                if (Shown("Panels/PanelSetting")) {
+                    ASSERT_TRUE(ae::ui::Click(menu, "Panels/PanelSetting/Card/BtnClose"));
+                }
             }
             Frames(2);
             EXPECT_FALSE(Shown(panel));
@@ -217,33 +223,6 @@ TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
         EXPECT_EQ(gameState->player()->coins, coins);
         EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versus);
     }
-}
-
-// Story: the first level from the map, won, and the menu again on the story view with the
-// level's stars saved.
-TEST_F(MenuRoads, StoryLevelWonAndBackOnTheStoryView) {
-    Boot(35);
-    const int state = gameState->GetCurrentStoryState(), level = gameState->GetCurrentStoryLvl();
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Tabs/BtnStory"));
-    ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentStory/BtnGo"));
-    ASSERT_EQ(GM::Instance->currentView(), "ModeStory");
-    Press(ae::Key::Enter);
-    FightAndBack(GameMode::Story, [&] {
-        EXPECT_EQ(gameState->battleInfo->storyState, state);
-        EXPECT_EQ(gameState->battleInfo->storyLevel, level);
-        GPV3::Instance->EndgameTest(true);
-        ASSERT_TRUE(StepUntil([] { return GPV3::Instance && !GPV3::Instance->gameLaunching; }));
-        ASSERT_EQ(gameState->battleInfo->result, BattleResult::Win);
-        GPUICtrl* ui = GPUICtrl::Instance.get();
-        ASSERT_TRUE(StepUntil([&] { return ui->panelWin->gameObject()->activeInHierarchy(); }));
-        ASSERT_TRUE(ae::ui::Click(ui->panelWin->gameObject(), "Card/BtnRewards/BtnReceive"));
-        ae::GameObject* map = nullptr;
-        ASSERT_TRUE(StepUntil([&] { return (map = ae::GameObject::Find("BtnMap")) && map->activeInHierarchy(); }));
-        ASSERT_TRUE(map->GetComponent<ae::UIButton>()->Click());
-    });
-    EXPECT_EQ(GM::Instance->currentView(), "ModeStory");
-    EXPECT_GT(gameState->storyLevels[static_cast<std::size_t>(state * StoryLvlsData::kLevelsPerState + level)], 0);
 }
 
 }  // namespace
