@@ -45,17 +45,12 @@ ae::Routine Hero26_CoreV3::LaunchSkill3Coroutine() {
     co_await ae::Wait((animCtrl ? animCtrl->skill3BuffTime : 0.f) + 0.1f);
 
     M::CloseCloseUp(*this);
-    ae::Ref<CoreControllerV3> targetCtrl = Frame::OpponentBody(*this);
-    ae::Vec2 d = M::Aim(*this);
-    M::SetDown(*this, M::OpponentPos(*this) - d * kStandOff);
+    M::Mark mark = M::Teleport(*this, kStandOff);
     co_await ae::Wait(0.3f);
 
     ae::ParticleSystem* eff = extras.Effect("effHitSkill3");
     for (const Strike& s : kStrikes) {
-        if (targetCtrl) M::MoveEffect(eff, targetCtrl->transform()->position());
-        M::WriteHit(*this, s.k * power, d, s.hitType, s.magnitude, s.duration, 0, AttackType::Skill);
-        M::PlayInPlace(eff);
-        M::ShakeHit();
+        M::Strike(*this, mark, eff, s.k * power, s.hitType, s.magnitude, s.duration, 0, AttackType::Skill);
         Frame::PlayAttackSound(s.sound);
         co_await ae::Wait(s.wait);
     }

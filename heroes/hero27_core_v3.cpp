@@ -32,19 +32,15 @@ ae::Routine Hero27_CoreV3::LaunchSkill2Coroutine() {
     co_await ae::Wait(0.1f);
 
     if (InputControllerV3* o = Frame::Opponent(*this)) o->inputTargetSkill2 = false;
-    ae::Ref<CoreControllerV3> targetCtrl = Frame::OpponentBody(*this);
-    ae::Vec2 d = M::Aim(*this);
-    M::Rush(*this, M::OpponentPos(*this) - d * kStandOff, kDashTime);
-    M::WriteHit(*this, 0, d, M::kHoldHit, 0, 0.1f, 0, AttackType::SkillAttack);
+    M::Mark mark = M::MarkOpponent(*this);
+    M::Rush(*this, mark.Pos() - mark.d * kStandOff, kDashTime);
+    M::WriteHit(*this, 0, mark.d, M::kHoldHit, 0, 0.1f, 0, AttackType::SkillAttack);
     co_await ae::Wait(0.1f);
 
     ae::ParticleSystem* plain = extras.Effect("effHitSkill2");
     for (const Strike& s : kStrikes) {
         ae::ParticleSystem* eff = s.final ? effHitSkill2_Final.get() : plain;
-        if (targetCtrl) M::MoveEffect(eff, targetCtrl->transform()->position());
-        M::WriteHit(*this, s.k * power, d, s.hitType, s.magnitude, s.duration, 0.05f, s.attackType);
-        M::PlayInPlace(eff);
-        M::ShakeHit();
+        M::Strike(*this, mark, eff, s.k * power, s.hitType, s.magnitude, s.duration, 0.05f, s.attackType);
         Frame::PlayAttackSound(s.attackSound);
         Frame::PlayComboSound(s.comboSound);
         co_await ae::Wait(s.wait);

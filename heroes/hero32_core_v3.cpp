@@ -22,9 +22,9 @@ ae::Routine Hero32_CoreV3::LaunchSkill2Coroutine() {
     co_await ae::Wait(0.3f);
     Frame::Hit(*this, 1.f, HitInfo::kHeavy, 22.5f, 0.7f, 0.3f, AttackType::Skill);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
-    Frame::Effect effect = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
+    Frame::HeldEffect held{Frame::EffectAtOpponent(*this, Frame::Kind::Skill2)};
     co_await ae::Wait(0.8f);
-    Frame::ReturnEffect(effect);
+    Frame::ReturnEffect(held.effect);
     co_await ae::Wait(0.3f);
     if (InputControllerV3* c = inputCtrl.get()) {
         c->EndSkill2();
@@ -53,9 +53,7 @@ ae::Routine Hero32_CoreV3::LaunchSkill3Coroutine() {
         o->inputHit = NewHit(0, d, HitInfo::kNoAnim, 0, 0.1f, 0, AttackType::SkillAttack);
     co_await ae::Wait(0.1f);
 
-    if (InputControllerV3* o = Frame::Opponent(*this)) {
-        o->ShowAnim();
-    }
+    if (InputControllerV3* o = Frame::Opponent(*this)) o->ShowAnim();
     if (GPV3::Instance) GPV3::Instance->EndFocusMe(transform());
     if (InputControllerV3* o = Frame::Opponent(*this)) o->inputTargetSkill3 = false;
     // The live hit effect on the fighter, moved onto the opponent.

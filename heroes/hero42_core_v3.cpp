@@ -7,17 +7,6 @@
 
 using Frame = HeroSkillFrame;
 
-namespace {
-
-// Returns its effect when the routine holding it ends, also when the routine is stopped midway
-// (a cancelled cast, the opponent's transformation): the effect would stay on screen otherwise.
-struct HeldEffect {
-    Frame::Effect effect;
-    ~HeldEffect() { Frame::ReturnEffect(effect); }
-};
-
-}  // namespace
-
 ae::Routine Hero42_CoreV3::DirectStrike(CoreControllerV3& body) {
     if (InputControllerV3* o = Frame::Opponent(body)) o->inputTargetSkill2 = true;
     Frame::PlaySkill2Sound(body, 0);
@@ -28,7 +17,7 @@ ae::Routine Hero42_CoreV3::DirectStrike(CoreControllerV3& body) {
     co_await ae::Wait(0.15f);
     Frame::Hit(body, 1.f, HitInfo::kHeavy, 0.5f, 0.5f, 0, AttackType::Skill);
     Frame::PlayHitSound(body, Frame::Kind::Skill2, 0);
-    HeldEffect held{Frame::EffectAtOpponent(body, Frame::Kind::Skill2)};
+    Frame::HeldEffect held{Frame::EffectAtOpponent(body, Frame::Kind::Skill2)};
     co_await ae::Wait(0.4f);
     Frame::Hit(body, 1.f, HitInfo::kHeavy, 24.f, 0.75f, 0.1f, AttackType::Skill);
     Frame::PlayHitSound(body, Frame::Kind::Skill2, 0);

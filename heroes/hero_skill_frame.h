@@ -96,6 +96,12 @@ public:
     // The effect template at pos, playing.
     static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos);
     static void ReturnEffect(Effect& effect);
+    // An effect a tracked routine holds across its waits: put back when the routine ends, also
+    // when it is stopped midway (a cancelled cast, the opponent's transformation).
+    struct HeldEffect {
+        Effect effect;
+        ~HeldEffect() { ReturnEffect(effect); }
+    };
 
     // The bank's sounds: skill-2 sounds (play, stop), skill-3 sounds, and the hit sounds of a kind
     // (index 0 opens a series, 1 closes it). Nothing plays outside a running fight or with sound off.

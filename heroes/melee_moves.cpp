@@ -91,6 +91,33 @@ void MeleeMoves::ShakeHit() {
     if (CameraCtrl::Instance) CameraCtrl::Instance->CameraShakeHit();
 }
 
+ae::Vec2 MeleeMoves::Mark::Pos() {
+    if (target) last = target->transform()->position();
+    return last;
+}
+
+MeleeMoves::Mark MeleeMoves::MarkOpponent(const CoreControllerV3& body) {
+    Mark m;
+    m.target = Frame::OpponentBody(body);
+    m.d = Aim(body);
+    m.last = OpponentPos(body);
+    return m;
+}
+
+MeleeMoves::Mark MeleeMoves::Teleport(CoreControllerV3& body, float standOff) {
+    Mark m = MarkOpponent(body);
+    SetDown(body, m.Pos() - m.d * standOff);
+    return m;
+}
+
+void MeleeMoves::Strike(CoreControllerV3& body, Mark& mark, ae::ParticleSystem* effect, float damage, int hitType,
+                        float magnitude, float duration, float delay, AttackType attackType) {
+    MoveEffect(effect, mark.Pos());
+    WriteHit(body, damage, mark.d, hitType, magnitude, duration, delay, attackType);
+    PlayInPlace(effect);
+    ShakeHit();
+}
+
 void MeleeMoves::EndSkill2(CoreControllerV3& body) {
     if (InputControllerV3* c = body.inputCtrl.get()) {
         c->EndSkill2();

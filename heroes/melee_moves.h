@@ -49,6 +49,22 @@ public:
     // The "AttackHit" shake.
     static void ShakeHit();
 
+    // The opponent as a series remembers it at its dash or teleport: its body and the aim then.
+    // Where the body stands now (where it was last seen once it is gone, as after a transformation).
+    struct Mark {
+        ae::Ref<CoreControllerV3> target;
+        ae::Vec2 d{0, 0};
+        ae::Vec2 last{0, 0};
+        ae::Vec2 Pos();
+    };
+    static Mark MarkOpponent(const CoreControllerV3& body);
+    // The teleport: the body set down standOff short of the opponent along the aim.
+    static Mark Teleport(CoreControllerV3& body, float standOff);
+    // One blow of a series: effect moved onto the marked opponent; the hit along the marked aim;
+    // the effect played; the "AttackHit" shake.
+    static void Strike(CoreControllerV3& body, Mark& mark, ae::ParticleSystem* effect, float damage, int hitType,
+                       float magnitude, float duration, float delay, AttackType attackType);
+
     // EndSkill2 and own state NONE; EndSkill3 and own inputSkill3 false.
     static void EndSkill2(CoreControllerV3& body);
     static void EndSkill3(CoreControllerV3& body);

@@ -1,12 +1,59 @@
 #pragma once
-// The single-hero chooser (node "ChooseSingleHero"). Stands in with the selection the menu
-// manager reads until the chooser is built.
+// The single-hero chooser (node "ChooseSingleHero"): the one hero of a Story, Tournament or
+// Training battle. Each time it opens it preselects the mode's hero, lists every offered hero
+// (unlocked first), shows the chosen one's stats, idle preview and unlock line, unlocks a locked
+// hero for coins, gems or a video, and shows the current mode's fight button.
+#include "data/entity_unlock.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "services/result_delegate.h"
+
+class HeroesHeaderCtrl;
+class HeroesListDetailCtrl;
+class HeroesListPreviewCtrl;
+class SelectHeroElementCtrl;
+class SelectHeroesScroller;
+class UnlockStatusBtnCtrl;
 
 class ChooseSingleHeroCtrl : public ae::Behaviour {
 public:
     inline static ae::Ref<ChooseSingleHeroCtrl> Instance;
+
     int selectedHeroId = 0;
+    ae::Ref<HeroesListDetailCtrl> detailCtrl;
+    ae::Ref<HeroesListPreviewCtrl> previewCtrl;
+    ae::Ref<SelectHeroesScroller> heroScroller;
+    ae::Ref<SelectHeroElementCtrl> selectedElement;
+    ae::Ref<HeroesHeaderCtrl> updatedHeaderCtrl;
+    ae::Ref<UnlockStatusBtnCtrl> unlockStatusCtrl;
+    ae::Ref<ae::UIButton> btnFight;          // tournament
+    ae::Ref<ae::UIButton> btnFightStory;
+    ae::Ref<ae::UIButton> btnFightTraining;
+    ae::Ref<ae::GameObject> btnInactive;     // in place of the fight buttons while locked
 
     void Awake() override { Instance = this; }
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void ChangeSelectHero(SelectHeroElementCtrl* elementCtrl);
+    int GetSelectHeroId() const { return selectedHeroId; }
+    void PlayStoryMode();
+    void ActiveBtnFight();
+    void DeactiveBtnFight();
+    void UnlockHero();
+    void Fight();
+    // The answer to the video asked for by UnlockHero.
+    void UnlockWatchVideo(bool status);
+    void BuyHeroSuccess(int heroId);
+    void BuyHeroFailed();
+    // Whether a video answer is awaited.
+    bool waitingForVideo() const { return videoToken_ != 0; }
+
+private:
+    // The fight button of the mode, and what the mode stores of an unlocked selection.
+    void ShowModeButton(int heroId);
+    void ShowUnlockStatus(const EntityUnlock& record);
+    void StopListening();
+    ae::EventToken videoToken_ = 0;
+    int videoHeroId_ = -1;  // the hero the awaited video is for
 };

@@ -40,7 +40,13 @@ const Color kFrame = Color::RGB(255, 206, 72);
 // One cell of a grid row: a pressable card with the portrait, the name and the status line.
 template <class Cell>
 void HeroCell(GameObject* row, const std::string& name) {
-    UIImage* card = ui::Panel(row, name, ui::Fill(), kCellCard, ae::UIShape::RoundedRect, 10);
+    HeroCard(row, name, ui::Fill())->AddComponent<Cell>();
+}
+
+}  // namespace
+
+GameObject* HeroCard(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
+    UIImage* card = ui::Panel(parent, name, rect, kCellCard, ae::UIShape::RoundedRect, 10);
     card->gameObject()->AddComponent<ae::UIButton>();
     GameObject* content = ui::Node(card->gameObject(), "Content", ui::Fill());
     UIImage* plate = ui::Panel(content, "Plate", ui::Stretch(4, 22, 4, 4), Color::RGB(10, 12, 24),
@@ -63,8 +69,10 @@ void HeroCell(GameObject* row, const std::string& name) {
     frame->outlineThickness = 4;
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
-    card->gameObject()->AddComponent<Cell>();
+    return card->gameObject();
 }
+
+namespace {
 
 // A rounded dark plate with a lit edge (the style kit's card without its title).
 GameObject* Plate(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {

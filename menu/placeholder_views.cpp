@@ -3,10 +3,8 @@
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
-#include "menu/story_controller_v2.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -49,58 +47,12 @@ GameObject* SelectModes(MenuBuild& b) {
     return card->transform()->parent()->gameObject();
 }
 
-GameObject* Story(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeStory", "STORY", "The next level of your story.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    // The story frontier, read each time the view opens.
-    class Frontier : public StoryControllerV2 {
-    public:
-        void OnEnable() override {
-            if (Db* db = LoadedDb()) {
-                selectedStateId = db->GetCurrentStoryState();
-                selectedLevel = db->GetCurrentStoryLvl();
-            }
-        }
-    };
-    view->AddComponent<Frontier>();
-    return view;
-}
-
 GameObject* Tournament(MenuBuild& b) {
     GameObject* card = Screen(b, "ModeTournament", "TOURNAMENT", "Your next tournament battle.");
     FightButton(card, [] {
         if (GM* gm = GM::Instance.get()) gm->LoadTournamentGamePlay();
     });
     return card->transform()->parent()->gameObject();
-}
-
-GameObject* Chooser(MenuBuild& b) {
-    GameObject* card = Screen(b, "ChooseSingleHero", "YOUR HERO", "Your first unlocked hero fights.");
-    FightButton(card, [] {
-        GM* gm = GM::Instance.get();
-        ChooseSingleHeroCtrl* chooser = ChooseSingleHeroCtrl::Instance.get();
-        if (!gm || !chooser) return;
-        gm->selectHeroId = chooser->selectedHeroId;
-        if (gm->gameModeSelected == GameMode::Tournament)
-            gm->SelectTournamentHeroId();
-        else
-            gm->LoadTrainingGamePlay();
-    });
-    GameObject* view = card->transform()->parent()->gameObject();
-    class FirstUnlocked : public ChooseSingleHeroCtrl {
-    public:
-        void OnEnable() override {
-            Db* db = LoadedDb();
-            if (!db) return;
-            auto heroes = db->GetUnlockHeroes();
-            if (!heroes.empty()) selectedHeroId = heroes.front()->id;
-        }
-    };
-    view->AddComponent<FirstUnlocked>();
-    return view;
 }
 
 GameObject* Heroes(MenuBuild& b) {
@@ -122,9 +74,7 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
     view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
-    view("ChooseSingleHero", "SelectModes", 23, "Card/BtnFight", Chooser);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {

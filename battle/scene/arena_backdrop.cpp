@@ -328,15 +328,39 @@ void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t
         Color c = Color::Lerp(s.top, s.bottom, bottom > ridgeY ? (y - ridgeY) / (bottom - ridgeY) : 0.f);
         return haze ? haze->Over(c, y) : c;
     };
+    // The band drawn next over this one, when nothing lies between: below its ridge this one is
+    // hidden, so a column stops at the lowest point of that ridge over the column's width.
+    std::size_t front = layer + 1;
+    bool covered = front < t.far.size() + t.near.size() && (front != t.far.size() || t.cities.empty());
+    const Silhouette* fs = covered ? (front < t.far.size() ? &t.far[front] : &t.near[front - t.far.size()]) : nullptr;
+    auto frontY = [&](int j) {
+        float h = ridges_[front].At(j, [&](int k) { return SilhouetteHeight(*fs, static_cast<float>(k) * kRidgeStep); });
+        return std::min(v.WorldToScreen(BandToWorld(v, {static_cast<float>(j) * kRidgeStep, h}, fs->parallax)).y, bottom);
+    };
+    // Screen x of the front band's sample j is x0 + j * dx.
+    float fx0 = 0, fdx = 1;
+    if (fs) {
+        fx0 = v.WorldToScreen(BandToWorld(v, {0, 0}, fs->parallax)).x;
+        fdx = v.WorldToScreen(BandToWorld(v, {kRidgeStep, 0}, fs->parallax)).x - fx0;
+    }
+    auto columnBottom = [&](float xa, float xb) {
+        if (!fs || fdx <= 0) return hidden;
+        int j0 = static_cast<int>(std::floor((xa - fx0) / fdx)), j1 = static_cast<int>(std::ceil((xb - fx0) / fdx));
+        float y = frontY(j0);
+        for (int j = j0 + 1; j <= j1; ++j) y = std::max(y, frontY(j));
+        return std::min(hidden, y + 1.f);
+    };
     Vec2 prev{0, 0};
     for (int i = first; i <= last; ++i) {
         float lx = static_cast<float>(i) * kRidgeStep;
         float h = ridge.At(i, [&](int k) { return SilhouetteHeight(s, static_cast<float>(k) * kRidgeStep); });
         Vec2 p = v.WorldToScreen(BandToWorld(v, {lx, h}, s.parallax));
         p.y = std::min(p.y, bottom);
-        if (i > first && std::min(prev.y, p.y) < hidden) {
+        float stop = i > first ? columnBottom(prev.x, p.x) : hidden;
+        if (i > first && std::min(prev.y, p.y) < stop) {
             float y0a = prev.y, y1a = p.y;  // the upper edge of the piece on either side
             for (float rung : rungs) {
+                rung = std::min(rung, stop);
                 float y0b = std::max(rung, prev.y), y1b = std::max(rung, p.y);
                 if (y0b > y0a || y1b > y1a)
                     m.Quad({prev.x, y0a}, {p.x, y1a}, {p.x, y1b}, {prev.x, y0b}, colour(prev.y, y0a), colour(p.y, y1a),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/fighter/anim_controller_v3.h"
+#include "engine/core/assets.h"
 #include "battle/fighter/input_controller_v3.h"
 #include "battle/fighter/skill_v3.h"
 #include "hero_arena.h"
@@ -227,7 +228,7 @@ TEST_P(StrikeStopped, ADirectStrikeStoppedAfterItsFirstBlowPutsItsEffectBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, StrikeStopped, testing::Values(42, 62),
+INSTANTIATE_TEST_SUITE_P(Heroes, StrikeStopped, testing::Values(32, 42, 62),
                          [](const testing::TestParamInfo<int>& i) { return "Hero" + std::to_string(i.param); });
 
 struct SeriesCase {
@@ -443,6 +444,22 @@ TEST_F(ShotHeroes, Hero32DashesCatchesStrikesThenItsBurstStartsTheSeries) {
     ExpectAt(c.endAt - c.castAt, buff + 2.4f, "end", 5);
     ASSERT_GT(c.goneAt, 0);
     EXPECT_FALSE(p1->inputSkill3);
+}
+
+// A hand-edited asset whose ultimate template is another skill object: nothing is launched.
+TEST_F(ShotHeroes, Hero31WithoutItsShotOnTheTemplateLaunchesNothing) {
+    auto loaded = ae::Assets::LoadJson(HeroAsset::PathOf(31));
+    ASSERT_TRUE(loaded);
+    ae::Json j = *loaded;
+    j["skills"]["skill3Pbs"]["class"] = "SkillV3";
+    playerJson = j;
+    enemyAssetPath = HeroAsset::PathOf(2);
+    playerPos = {-2, 5};
+    enemyPos = {3, 5};
+    Build();
+    Me()->StartSkill3();
+    EXPECT_TRUE(Me()->activeSkillList().empty());
+    EXPECT_EQ(pool->spawnedCount(), 0);
 }
 
 }  // namespace
