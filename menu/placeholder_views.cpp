@@ -68,14 +68,6 @@ GameObject* Story(MenuBuild& b) {
     return view;
 }
 
-GameObject* Tournament(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeTournament", "TOURNAMENT", "Your next tournament battle.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadTournamentGamePlay();
-    });
-    return card->transform()->parent()->gameObject();
-}
-
 GameObject* Heroes(MenuBuild& b) {
     return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
 }
@@ -96,7 +88,6 @@ const bool registered = [] {
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
     view("ModeStory", "SelectModes", 21, "Card/BtnFight", Story);
-    view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
     view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {
