@@ -138,14 +138,15 @@ void MenuToBattle(benchmark::State& state, ae::Renderer& renderer) {
         auto world = Boot(renderer, boot);
         ae::GameObject* menu = world ? ae::GameObject::Find("MenuCanvas") : nullptr;
         bool ready = menu && ae::ui::Click(menu, "Views/MainView/BtnPlay") &&
-                     ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo");
+                     ae::ui::Click(menu, "Views/SelectModes/Content/ContentVersus/BtnGo") &&
+                     ae::ui::Click(menu, "Views/ModeVersus/BtnPick");
         if (!ready) {
             state.SkipWithError("no Versus view to fight from");
             return;
         }
         Way way;
         auto t0 = Clock::now();
-        ae::ui::Click(menu, "Views/ModeVersus/Card/BtnFight");
+        ae::ui::Click(menu, "Views/ModeVersus/BtnFight");
         way.seconds += std::chrono::duration<double>(Clock::now() - t0).count();
         if (!StepUntil(*world, renderer, way, [] { return GPV3::Instance.get() != nullptr; })) {
             state.SkipWithError("the battle never opened");

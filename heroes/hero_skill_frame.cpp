@@ -183,7 +183,7 @@ void HeroSkillFrame::Reporter::Complete(CoreControllerV3& body) const {
 ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill, Kind kind, TwoHit v) {
     Reporter object(skill);
     PlayHitSound(body, kind, 0);
-    Effect a = EffectAtOpponent(body, kind);
+    HeldEffect a{EffectAtOpponent(body, kind)};
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
     if (v.completeFirst) object.Complete(body);
@@ -191,20 +191,19 @@ ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill,
     if (v.waitBeforeComplete > 0) co_await ae::Wait(v.waitBeforeComplete);
     if (!v.completeFirst) object.Complete(body);
     co_await ae::Wait(0.2f);
-    ReturnEffect(a);
-    Effect b = EffectAtOpponent(body, kind);
+    ReturnEffect(a.effect);
+    HeldEffect b{EffectAtOpponent(body, kind)};
     Finisher(body, v.K, v.m, v.delay);
     co_await ae::Wait(0.1f);
     PlayHitSound(body, kind, 0);
     co_await ae::Wait(0.4f);
-    ReturnEffect(b);
 }
 
 ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, FourHit v, std::optional<Kind> sounds) {
     Kind s = sounds.value_or(kind);
     if (v.shakeFirst) ShakeSkillHit();
     Play(body, v.open.value_or(Sound{s, 0}));
-    Effect e = v.effect ? EffectAtOpponent(body, *v.effect) : EffectAtOpponent(body, kind);
+    HeldEffect e{v.effect ? EffectAtOpponent(body, *v.effect) : EffectAtOpponent(body, kind)};
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
     LightHit(body, v.k, 1);
@@ -217,7 +216,6 @@ ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, Fou
     co_await ae::Wait(0.1f);
     Play(body, v.close.value_or(Sound{s, 1}));
     co_await ae::Wait(v.tail);
-    ReturnEffect(e);
 }
 
 // ---- completion

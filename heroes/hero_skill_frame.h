@@ -134,7 +134,8 @@ public:
         void Complete(CoreControllerV3& body) const;
     };
 
-    // ---- the named series; the body starts them on itself and keeps no handle
+    // ---- the named series; the body starts them on itself and keeps no handle. The effects they
+    // hold go back also when the body goes mid-series (a transformation replaces it).
     struct TwoHit {
         float k;      // the two light hits
         float K;      // the finisher

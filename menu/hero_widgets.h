@@ -17,6 +17,7 @@ class BtnUnlockStatesCtrl;
 class HeroesHeaderCtrl;
 class HeroesListDetailCtrl;
 class HeroesListPreviewCtrl;
+class MultiSelectHeroController;
 class SelectHeroesController;
 class UnlockStatusCtrl;
 
@@ -32,6 +33,10 @@ ae::GameObject* HeroCard(ae::GameObject* parent, const std::string& name, const 
 // data source. training: the Training view's cells (SelectTrainingHeroCellView).
 SelectHeroesController* SingleHeroGrid(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect,
                                        bool training = false);
+// The versus multi grid on the recycling scroll view: rows of kCellsPerRow cells with the
+// parts MultiSelectHeroViewCell names; empty until its LoadData.
+MultiSelectHeroController* VersusMultiGrid(ae::GameObject* parent, const std::string& name,
+                                           const ae::ui::RectSpec& rect);
 // Attack, HP, Ki and critical chance, as numbers and bars, on a card.
 HeroesListDetailCtrl* StatPanel(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // The idle animation with the hero's name, the lock icon and the highlight, on a card.

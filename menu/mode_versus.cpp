@@ -2,6 +2,7 @@
 
 #include "data/db.h"
 #include "engine/core/log.h"
+#include "menu/loaded_db.h"
 #include "menu/btn_fight_ctrl.h"
 #include "menu/gm.h"
 #include "menu/heroes_list_detail_ctrl.h"
@@ -14,11 +15,6 @@
 #include "services/store_ctrl.h"
 
 namespace {
-Db* LoadedDb() {
-    Db* db = ae::FindObjectOfType<Db>(true);
-    return db && db->loadDbSuccess() ? db : nullptr;
-}
-
 void SetShown(ae::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }

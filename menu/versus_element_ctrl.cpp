@@ -8,6 +8,7 @@
 #include "engine/ui/format.h"
 #include "engine/ui/ui.h"
 #include "menu/gm_sound_ctrl.h"
+#include "menu/loaded_db.h"
 #include "menu/mode_versus.h"
 #include "menu/versus_hero_scroller.h"
 
@@ -15,7 +16,7 @@ namespace ui = ae::ui;
 
 namespace {
 bool TrialOpened() {
-    Db* db = ae::FindObjectOfType<Db>(true);
+    Db* db = LoadedDb();
     return db && db->trialAds;
 }
 

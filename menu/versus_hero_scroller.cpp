@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/db.h"
+#include "menu/loaded_db.h"
 #include "menu/mode_versus.h"
 #include "menu/versus_element_ctrl.h"
 
@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<EntityUnlock>> VersusHeroScroller::HeroList(const Db
 }
 
 void VersusHeroScroller::LoadData() {
-    Db* db = ae::FindObjectOfType<Db>(true);
+    Db* db = LoadedDb();
     if (!db || !elementPrefab || !contentTrans) return;
     loadDataSuccess = true;
     for (auto& e : elements)
@@ -56,7 +56,7 @@ void VersusHeroScroller::ReloadData() {
 }
 
 void VersusHeroScroller::HardReloadData(int heroId) {
-    Db* db = ae::FindObjectOfType<Db>(true);
+    Db* db = LoadedDb();
     if (!db) return;
     auto list = HeroList(*db);
     int at = 0;

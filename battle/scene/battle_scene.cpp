@@ -40,7 +40,8 @@ using namespace ae;
 // ---------------------------------------------------------------- end-of-fight buttons
 
 // With the test bot on the player's side, the result panels are answered too: the first of
-// receive, next, end and back that has been on screen for a moment is pressed.
+// receive, next, end and back (of the loss panel, or of the notice of a fight that could not be
+// set up) that has been on screen for a moment is pressed.
 class EndOfFightAutoPress : public Behaviour {
 public:
     static constexpr float kLookTime = 1.5f;
@@ -89,9 +90,10 @@ void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
     bind(hud.btnEnd, &GPV3::LoadMainView);
     bind(hud.btnReplay, &GPV3::Replay);
     bind(hud.btnBack, &GPV3::LoadLoss);
+    bind(hud.btnSetUpStoppedBack, &GPV3::Quit);  // nothing was fought: leave as quitting does
     if (AppOptions::Get().autoplay)
         gp->gameObject()->AddComponentInit<EndOfFightAutoPress>([&](EndOfFightAutoPress& a) {
-            a.order = {hud.btnReceive, hud.btnReceiveAds, hud.btnNext, hud.btnEnd, hud.btnBack};
+            a.order = {hud.btnReceive, hud.btnReceiveAds, hud.btnNext, hud.btnEnd, hud.btnBack, hud.btnSetUpStoppedBack};
         });
 }
 

@@ -74,6 +74,8 @@ void GPV3::Start() { SetUp(); }
 bool GPV3::StopSetUp(const std::string& why) {
     setupStop_ = why;
     ae::Log::Error("Battle set-up stopped: " + why);
+    // Nothing to fight: the player is told, and its one button leaves as quitting does.
+    if (GPUICtrl* ui = GPUICtrl::Instance.get()) ui->ShowPanelSetUpStopped();
     return false;
 }
 
@@ -86,7 +88,8 @@ void GPV3::SetUp() {
     if (demo) {
         battleInfo = defaultBattle;
     } else {
-        if (Db* db = LoadedDb()) {
+        Db* db = LoadedDb();
+        if (db) {
             if (!db->battleInfo) {
                 ae::Log::Warn("Db holds no battle record; fighting a default Versus battle");
                 db->battleInfo = StandaloneBattle();
@@ -94,8 +97,6 @@ void GPV3::SetUp() {
             battleInfo = db->battleInfo;
             const EntityBattleBoosts& stored = db->battleBoosts;
             battleBoosts = EntityBattleBoosts(stored.boostPower, stored.boostHp, stored.boostKi);
-            db->battleBoosts.SetDefaulBoosts();
-            if (db->trialAds && !db->trialStatus) db->UpdateTrialSuccess();
         } else {
             // Started alone, without the boot scene: a fight of our own.
             battleInfo = StandaloneBattle();
@@ -133,6 +134,11 @@ void GPV3::SetUp() {
         if (!inputPlayerCtrl || !inputEnemyCtrl) {
             StopSetUp("the scene has no fighter controllers");
             return;
+        }
+        // Spent only by a fight that starts: a stopped set-up keeps the menu's boosts and the day's trial.
+        if (db) {
+            db->battleBoosts.SetDefaulBoosts();
+            if (db->trialAds && !db->trialStatus) db->UpdateTrialSuccess();
         }
         inputPlayerCtrl->InstanceHeroPrefab(playerAsset);
         inputEnemyCtrl->InstanceHeroPrefab(enemyAsset);

@@ -93,6 +93,14 @@ void GPUICtrl::LaunchCollectEffect() {
     panelWin->effectMng->ChangeCoin(db->player()->coins);
 }
 
+void GPUICtrl::ShowPanelSetUpStopped() {
+    SetShown(readyPanelObj, false);
+    HideTopBar();
+    HideBtnPause();
+    HideBtns();
+    SetShown(panelSetUpStopped, true);
+}
+
 void GPUICtrl::ShowLoadSceneView() { SetShown(loadScenePanelObj, true); }
 void GPUICtrl::ShowLoadScene() { SetShown(loadSceneCtrl, true); }
 void GPUICtrl::HideLoadScene() { SetShown(loadSceneCtrl, false); }

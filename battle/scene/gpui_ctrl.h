@@ -31,6 +31,8 @@ public:
     ae::Ref<ae::GameObject> panelLoss;
     ae::Ref<PanelVersusWinCtrl> panelWin;
     ae::Ref<PanelLoadSceneCtrl> loadSceneCtrl;
+    // The notice shown when the fight cannot be set up.
+    ae::Ref<ae::GameObject> panelSetUpStopped;
     ae::Ref<ae::GameObject> btnTestsObj;
     // Carries a tween set that each warning restarts.
     ae::Ref<ae::UILabel> warningText;
@@ -65,6 +67,8 @@ public:
     void HideCollectEffect();
     void LaunchCollectCoinEffect();
     void LaunchCollectEffect();
+    // The fight cannot start: the count-in, the bars and the controls go, the notice shows.
+    void ShowPanelSetUpStopped();
     void ShowLoadSceneView();
     void ShowLoadScene();
     void HideLoadScene();

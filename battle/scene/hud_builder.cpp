@@ -270,6 +270,19 @@ void BuildLossPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     loss->SetActive(false);
 }
 
+// The fight could not be set up (a hero file that cannot be read, a story level that does not
+// exist): one card, one way back.
+void BuildSetUpStoppedPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
+    GameObject* panel = DimPanel(root, "PanelSetUpStopped");
+    ctrl->panelSetUpStopped = panel;
+    GameObject* card = Card(panel, "Card", ui::Center(0, 0, 660, 380), "FIGHT CANCELLED", kOrange);
+    ui::Label(card, "Line", ui::Center(0, 50, 600, 40), "This fight could not be set up.", 28, kInk);
+    ui::Label(card, "Detail", ui::Center(0, 4, 600, 36), "Some of its game files are missing or damaged.", 24, kMuted);
+    ui::Label(card, "Safe", ui::Center(0, -32, 600, 36), "Your progress is safe.", 24, kMuted);
+    hud.btnSetUpStoppedBack = Btn(card, "BtnBack", ui::Center(0, -115, 300, 68), "Back to menu", kOrange);
+    panel->SetActive(false);
+}
+
 void BuildWinPanel(GameObject* root, GPUICtrl* ctrl, BattleHud& hud) {
     GameObject* win = DimPanel(root, "PanelWin");
     GameObject* card = Card(win, "Card", ui::Center(0, 0, 660, 470), "VICTORY", kGold);
@@ -467,6 +480,7 @@ BattleHud BuildBattleHud(const BattleHudSettings& settings) {
 
     BuildLossPanel(root, ctrl, hud);
     BuildWinPanel(root, ctrl, hud);
+    BuildSetUpStoppedPanel(root, ctrl, hud);
     BuildPausePanels(root, ctrl, hud);
 
     // The loading view shown before the menu loads, and the second loading panel.

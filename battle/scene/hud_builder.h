@@ -43,6 +43,8 @@ struct BattleHud {
     // Loss panel.
     ae::UIButton* btnReplay = nullptr;
     ae::UIButton* btnBack = nullptr;
+    // The notice of a fight that cannot be set up.
+    ae::UIButton* btnSetUpStoppedBack = nullptr;
     // Pause and its panels (bound here to the battle manager and the HUD).
     ae::UIButton* btnPause = nullptr;
     ae::UIButton* btnResume = nullptr;

@@ -39,6 +39,8 @@ constexpr AttackType S = AttackType::Skill;
 constexpr AttackType SA = AttackType::SkillAttack;
 constexpr AttackType A = AttackType::Attack;
 constexpr float kNoCheck = -1;
+// The aim from (3.5, 7.5) toward (3, 5).
+const ae::Vec2 kFromAbove{-0.5f / std::sqrt(6.5f), -2.5f / std::sqrt(6.5f)};
 
 // Where the first expected hit is timed from: the cast plus a charge time plus an offset, or the
 // object's contact (the first hit seen).
@@ -55,6 +57,7 @@ struct Case {
     std::function<float(const AnimControllerV3&)> length;
     // Where the body stands when the cast ends, with the opponent at (3, 5) and the body at (-3, 5).
     ae::Vec2 endPos{kNoCheck, kNoCheck};
+    ae::Vec2 enemyAt{3, 5};  // close for the objects that stay on or just ahead of the fighter
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -63,10 +66,17 @@ class MeleeHeroes : public heroes_test::HeroArena {
 protected:
     static constexpr float kBoosted = 250;  // the controller's power; the body keeps the asset's
 
-    void Start(int hero) {
+    // The player's fighter of that hero at me and the opponent at enemyAt; fighters of an
+    // earlier start are put away first.
+    void Start(int hero, ae::Vec2 enemyAt = {3, 5}, ae::Vec2 me = {-3, 5}) {
+        if (p1) {
+            ae::DestroyImmediate(p1->gameObject());
+            ae::DestroyImmediate(p2->gameObject());
+            HeroAsset::ClearCache();
+        }
         playerAssetPath = HeroAsset::PathOf(hero);
-        playerPos = {-3, 5};
-        enemyPos = {3, 5};
+        playerPos = me;
+        enemyPos = enemyAt;
         Build();
         p1->power = kBoosted;
         p2->takeHits = false;  // the slot is looked at, not taken
@@ -129,6 +139,43 @@ std::vector<Case> Cases() {
          [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.4f; }, {0.5f, 5}},
         {"27 skill 3: the four-hit series", 27, 3, From::Contact, 0, kFourHit(0.15f, 1),
          [](const AnimControllerV3& a) { return a.skill3BuffTime + 0.1f + 0.3f + a.skill3LaunchTime - 0.4f + 0.1f; }},
+        {"28 skill 2: three jumps, each strike along the aim from where it landed", 28, 2, From::Skill3Charge,
+         0.1f + 0.075f,
+         {{0, 0.25f, Power::Pb, 0, 0.05f, 0.5f, 0.05f, SA, {-1, 0}},
+          {0.3f, 0.25f, Power::Pb, 1, 0.05f, 0.5f, 0.05f, SA, {1, 0}, 1},
+          {0.3f, 0.25f, Power::Pb, 4, 24, 0.75f, 0.05f, SA, {0.1f, -1}, 1}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.075f; }, {3, 7}},
+        {"28 skill 3: back off, the wave, a series that first drives down", 28, 3, From::Contact, 0,
+         {{0, 0.45f, Power::P, 0, 10, 1, 0.05f, N, {0, -1}},
+          {0.1f, 0.45f, Power::P, 1, 0.2f, 0.5f, 0.05f, N},
+          {0.3f, 0.8f, Power::P, 4, 24, 0.75f, 0.05f, N, {1, 0}, 1}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.4f; }, {-1, 5}},
+        {"29 skill 2: the object on the fighter makes its own hit", 29, 2, From::Contact, 0,
+         {{0, 1.2f, Power::Pb, 4, 6, 1, 0.2f, N}},
+         [](const AnimControllerV3& a) { return a.skill2BuffTime + 0.3f + 0.3f; }, {kNoCheck, kNoCheck}, {-2, 5}},
+        {"29 skill 3: above the opponent, hold, slam", 29, 3, From::Skill3Charge, 0.1f + 0.1f,
+         {{0, 0, Power::Pb, MeleeMoves::kHoldHit, 0, 1.5f, 0, N, {0, -1}},
+          {0.7f, 0.15f, Power::Pb, 4, 23, 0.7f, 0.05f, S, {0.1f, -1}}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 1.7f; }, {3, 6}},
+        {"30 skill 2: the blast's two hits", 30, 2, From::Contact, 0,
+         {{0, 0.5f, Power::P, 0, 0.2f, 0.5f, 0, N}, {0.15f, 0.5f, Power::P, 0, 24, 0.75f, 0.2f, N}},
+         [](const AnimControllerV3& a) { return a.skill2BuffTime + 0.5f + a.skill2LaunchTime - 0.1f; },
+         {kNoCheck, kNoCheck}, {-1, 5}},
+        {"30 skill 3: hold, rush, five strikes, beside the opponent, the twin-anchor beam", 30, 3,
+         From::Skill3Charge, 0.1f,
+         {{0, 0, Power::P, 0, 0, 1, 0, N},
+          {0.15f, 0, Power::P, 0, 0, 1, 0, N, {1, 0}, 1},
+          {0.5f, 0.2f, Power::P, 1, 0, 1, 0, N},
+          {0.15f, 0.2f, Power::P, 2, 0, 1, 0, N},
+          {0.15f, 0.2f, Power::P, 1, 0, 1, 0, N},
+          {0.15f, 0.2f, Power::P, 2, 0, 2, 0, N},
+          // the beam, from beside and above the opponent
+          {0.2f + 0.75f + 0.5f, 0.1f, Power::P, 0, 0.2f, 0.5f, 0, N, kFromAbove, 4},
+          {0.1f, 0.1f, Power::P, 1, 0.2f, 0.5f, 0, N, kFromAbove},
+          {0.1f, 0.1f, Power::P, 2, 0.2f, 0.5f, 0, N, kFromAbove},
+          {0.2f, 0.1f, Power::P, 3, 0.2f, 0.5f, 0, N, kFromAbove},
+          {0.3f, 0.6f, Power::P, 4, 24, 0.75f, 0, N, kFromAbove}},
+         [](const AnimControllerV3& a) { return a.skill3BuffTime + 3.15f; }, {3.5f, 7.5f}},
         {"33 skill 2: the homing shot's short series", 33, 2, From::Contact, 0,
          {{0, 0.2f, Power::P, 0, 0.2f, 0.5f, 0, N},
           {0.2f, 0.2f, Power::P, 2, 0.2f, 0.5f, 0, N},
@@ -169,7 +216,7 @@ class MeleeSkills : public MeleeHeroes, public ::testing::WithParamInterface<Cas
 
 TEST_P(MeleeSkills, HitsOnTimeWithItsPowerAndEndsItsCast) {
     const Case& c = GetParam();
-    Start(c.hero);
+    Start(c.hero, c.enemyAt);
     const AnimControllerV3& anim = *Body(p1)->animCtrl;
     float cast = Now();
     Cast(c.skill);
@@ -232,34 +279,40 @@ INSTANTIATE_TEST_SUITE_P(Bodies, MeleeSkills, ::testing::ValuesIn(Cases()),
 struct WallCase {
     int hero;
     int skill;
+    ae::Vec2 me, opponent;
+    // The border the move would cross: the left wall (inner face x = -30), the right wall (x = 30)
+    // or the floor (top y = 0).
+    enum { Left, Right, Floor } border;
 };
 
-// Close to the left wall (its inner face at x = -30), with the opponent within reach: the point
-// short of the opponent lies in the wall, and the body is kept a margin inside instead.
-TEST_F(MeleeHeroes, ARushOrTeleportTowardAWallEndsInsideTheArena) {
-    const WallCase cases[] = {{25, 3}, {26, 3}, {27, 2}};
+// Close to a border, with the opponent within reach: the point the move aims at lies beyond the
+// border, and the body is kept a margin inside instead.
+TEST_F(MeleeHeroes, ARushOrTeleportTowardABorderEndsInsideTheArena) {
+    const WallCase cases[] = {
+        {25, 3, {-28.9f, 5}, {-28.3f, 5}, WallCase::Left},   // the rush one unit short
+        {26, 3, {-28.9f, 5}, {-28.3f, 5}, WallCase::Left},   // set down 1.5 short
+        {27, 2, {-28.9f, 5}, {-28.3f, 5}, WallCase::Left},   // the dash 2.5 short
+        {37, 3, {-28.9f, 5}, {-28.3f, 5}, WallCase::Left},   // the teleport 1.5 short
+        {28, 2, {25, 5}, {28.5f, 5}, WallCase::Right},       // the jump two units past
+        {30, 3, {3, 3}, {-3, 3}, WallCase::Floor},           // facing left: 2.5 below the opponent
+    };
     for (const WallCase& c : cases) {
         SCOPED_TRACE("hero " + std::to_string(c.hero) + " skill " + std::to_string(c.skill));
-        HeroAsset::ClearCache();
-        playerAssetPath = HeroAsset::PathOf(c.hero);
-        playerPos = {-28.9f, 5};
-        enemyPos = {-28.3f, 5};
-        if (p1) {
-            ae::DestroyImmediate(p1->gameObject());
-            ae::DestroyImmediate(p2->gameObject());
-        }
-        Build();
-        p2->takeHits = false;
+        Start(c.hero, c.opponent, c.me);
         Cast(c.skill);
-        float minX = playerPos.x;
+        ae::Vec2 lo = c.me, hi = c.me;
         FramesUntil([&] {
-            minX = std::fmin(minX, Body(p1)->transform()->position().x);
+            ae::Vec2 at = Body(p1)->transform()->position();
+            lo = {std::fmin(lo.x, at.x), std::fmin(lo.y, at.y)};
+            hi = {std::fmax(hi.x, at.x), std::fmax(hi.y, at.y)};
             return !CastOpen(c.skill);
-        }, 60 * 6);
+        }, 60 * 8);
         EXPECT_FALSE(CastOpen(c.skill));
-        EXPECT_GE(minX, -30 + MeleeMoves::kWallMargin - 1e-3f);
-        EXPECT_LE(Body(p1)->transform()->position().x, -28.3f);
-        EXPECT_NEAR(Body(p1)->transform()->position().y, 5, 1e-3f);
+        switch (c.border) {
+            case WallCase::Left: EXPECT_GE(lo.x, -30 + MeleeMoves::kWallMargin - 1e-3f); break;
+            case WallCase::Right: EXPECT_LE(hi.x, 30 - MeleeMoves::kWallMargin + 1e-3f); break;
+            case WallCase::Floor: EXPECT_GE(lo.y, MeleeMoves::kFloorMargin - 1e-3f); break;
+        }
     }
 }
 
@@ -284,27 +337,22 @@ TEST_F(MeleeHeroes, InArenaHoldsBackOnlyThePartAcrossTheBorder) {
 }
 
 TEST_F(MeleeHeroes, ACastHitDuringTheChargeNeitherMovesNorStrikes) {
-  for (int hero : {27, 37}) {
-    SCOPED_TRACE("hero " + std::to_string(hero));
-    if (p1) {
-        ae::DestroyImmediate(p1->gameObject());
-        ae::DestroyImmediate(p2->gameObject());
-        HeroAsset::ClearCache();
+    for (int hero : {27, 28, 37}) {
+        SCOPED_TRACE("hero " + std::to_string(hero));
+        Start(hero);
+        ae::Vec2 from = Body(p1)->transform()->position();
+        Cast(2);
+        Frames(30);
+        Body(p1)->CancelSkill2();  // what the skill state does when a hit arrives while charging
+        HitLog log;
+        for (int i = 0; i < 60 * 3; ++i) {
+            Frames(1);
+            log.Look(*p2, Now());
+        }
+        EXPECT_TRUE(log.entries.empty());
+        EXPECT_EQ(Body(p1)->transform()->position(), from);
+        EXPECT_EQ(p1->endSkill2s, 0);
     }
-    Start(hero);
-    ae::Vec2 from = Body(p1)->transform()->position();
-    Cast(2);
-    Frames(30);
-    Body(p1)->CancelSkill2();  // what the skill state does when a hit arrives while charging
-    HitLog log;
-    for (int i = 0; i < 60 * 3; ++i) {
-        Frames(1);
-        log.Look(*p2, Now());
-    }
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(Body(p1)->transform()->position(), from);
-    EXPECT_EQ(p1->endSkill2s, 0);
-  }
 }
 
 // The opponent is moved between two blows of the cinematic: the next blow's flash is on it where
@@ -356,6 +404,44 @@ TEST_F(MeleeHeroes, StrikesGoOnWhenTheOpponentTransformsMidSeries) {
     ASSERT_GE(log.entries.size(), 3u);
     EXPECT_EQ(log.entries.back().hit.hitType, 4);
     EXPECT_FLOAT_EQ(log.entries.back().hit.damage, 0.35f * Pb());
+}
+
+TEST_F(MeleeHeroes, Hero29sObjectRidesWithTheFighter) {
+    Start(29);
+    Cast(2);
+    FramesUntil([&] { return !Body(p1)->activeSkillList().empty(); });
+    ASSERT_FALSE(Body(p1)->activeSkillList().empty());
+    SkillV3* s = Body(p1)->activeSkillList().front().get();
+    EXPECT_EQ(s->transform()->position(), Body(p1)->transform()->position());
+    Body(p1)->transform()->SetPosition({-6, 8});
+    EXPECT_EQ(s->transform()->position(), (ae::Vec2{-6, 8}));
+    FramesUntil([&] { return p1->inputSkill2State == Skill2State::NONE; });
+    EXPECT_TRUE(s->gameObject()->activeSelf());  // the cast is over; the object goes on
+}
+
+// Without the battle's sound controller (or the hero's sound bank) the strikes land silently.
+TEST_F(MeleeHeroes, StrikesLandWithoutTheSoundControllers) {
+    struct SkillOf {
+        int hero, skill;
+    };
+    const SkillOf cases[] = {{26, 3}, {27, 2}, {33, 3}, {37, 2}, {37, 3}};
+    for (const SkillOf& c : cases) {
+        SCOPED_TRACE("hero " + std::to_string(c.hero) + " skill " + std::to_string(c.skill));
+        Start(c.hero);
+        if (sounds) ae::DestroyImmediate(sounds->gameObject());
+        sounds = nullptr;
+        ae::DestroyImmediate(Body(p1)->soundCtrl.get());
+        ASSERT_FALSE(GPSoundCtrl::Instance);
+        ASSERT_FALSE(Body(p1)->soundCtrl);
+        HitLog log;
+        Cast(c.skill);
+        FramesUntil([&] {
+            log.Look(*p2, Now());
+            return !CastOpen(c.skill) && Now() > 1;
+        }, 60 * 8);
+        EXPECT_FALSE(CastOpen(c.skill));
+        EXPECT_GE(log.entries.size(), 3u);
+    }
 }
 
 }  // namespace

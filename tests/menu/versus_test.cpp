@@ -5,7 +5,9 @@
 #include "engine/device/video_source.h"
 #include "menu/heroes_list_detail_ctrl.h"
 #include "menu/heroes_list_preview_ctrl.h"
+#include "menu/hero_widgets.h"
 #include "menu/mode_versus.h"
+#include "menu/multi_select_hero_controller.h"
 #include "menu/panel_notify_ctrl.h"
 #include "menu/panel_trial_heroes.h"
 #include "menu/panel_unlock_ctrl.h"
@@ -313,6 +315,104 @@ TEST_F(Versus, ThePlayersTrialFlagFollowsItsPick) {
     Fight();
     ASSERT_TRUE(db->battleInfo);
     EXPECT_FALSE(db->battleInfo->trial);
+}
+
+// The second grid, on the recycling scroll view, writes the same picks as the view's own grid
+// for the same taps.
+TEST_F(Versus, TheRecyclingGridsPicksMatchThePlainGrids) {
+    MultiSelectHeroController* multi = hero_widgets::VersusMultiGrid(root, "Multi", ui::Center(0, 0, 600, 2400));
+    Step(1);
+    auto unlocked = db->GetUnlockHeroes();
+    auto trial = TrialIds();
+    auto locked = LockedOutsideTrial(UnlockType::Coin);
+    ASSERT_TRUE(unlocked.size() >= 2 && trial.size() >= 2 && locked);
+    const int a = unlocked[0]->id, b = unlocked[1]->id, t1 = trial[0], t2 = trial[1], l = locked->id;
+    constexpr int kPick = 1000, kRepick = 1001, kVideo = 1002;  // steps besides a tap on a hero id
+    struct Case {
+        const char* name;
+        std::vector<int> steps;
+    } cases[] = {
+        {"a hero", {a}},
+        {"random", {-1}},
+        {"the player's hero on the opponent's side", {a, kPick, a}},
+        {"both sides", {a, kPick, b}},
+        {"random for the opponent", {a, kPick, -1}},
+        {"a locked hero", {l}},
+        {"a trial hero before the video", {t1}},
+        {"a trial hero on the opponent's side", {kPick, t1}},
+        {"a trial hero after the video", {kVideo, t1}},
+        {"the player's trial pick on the opponent's side", {kVideo, t1, kPick, t1}},
+        {"another trial hero on the opponent's side", {kVideo, t1, kPick, t2}},
+        {"repick", {a, kPick, b, kRepick, -1}},
+    };
+    struct Outcome {
+        int player, com, lock, trialId;
+        bool playerTrial, unlockPanel, trialPanel;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto reset = [&] {
+        v->HidePanelUnlock();
+        v->HidePanelTrial();
+        v->RepickHero();
+        v->SelectedPlayerHero(-1);
+        v->SelectedComHero(-1);
+        v->lockHeroId = v->trialHeroId = -1;
+        db->trialAds = false;
+        v->heroScroller->HardReloadData(-1);
+        multi->LoadData();
+        Step(1);
+    };
+    auto multiCell = [&](int id) -> MultiSelectHeroViewCell* {
+        for (auto* c : multi->gameObject()->GetComponentsInChildren<MultiSelectHeroViewCell>(false))
+            if (c->cellData && c->cellData->heroId() == id) return c;
+        return nullptr;
+    };
+    auto run = [&](const std::vector<int>& steps, bool useMulti) {
+        reset();
+        for (int step : steps) {
+            if (step == kPick) {
+                v->PickPlayerHero();
+                multi->ReloadData();
+            } else if (step == kRepick) {
+                v->RepickHero();
+                multi->ReloadData();
+            } else if (step == kVideo) {
+                db->UpdateTrialAdsSuccess();
+                v->heroScroller->ReloadData();
+                multi->LoadData();
+            } else if (useMulti) {
+                MultiSelectHeroViewCell* c = multiCell(step);
+                if (!c) {
+                    ADD_FAILURE() << "no multi cell for " << step;
+                    continue;
+                }
+                c->OnSelected();
+            } else {
+                Tap(step);
+            }
+            Step(1);
+        }
+        return Outcome{v->playerHeroId, v->comHeroId, v->lockHeroId, v->trialHeroId, v->playerTrial,
+                       Shown(v->panelUnlockCtrl.get()), Shown(v->panelTrial.get())};
+    };
+    for (const Case& c : cases) {
+        Outcome plain = run(c.steps, false), recycled = run(c.steps, true);
+        EXPECT_TRUE(plain == recycled) << c.name << ": player " << plain.player << "/" << recycled.player << ", com "
+                                       << plain.com << "/" << recycled.com << ", lock " << plain.lock << "/"
+                                       << recycled.lock << ", trial " << plain.trialId << "/" << recycled.trialId
+                                       << ", panels " << plain.unlockPanel << plain.trialPanel << "/"
+                                       << recycled.unlockPanel << recycled.trialPanel;
+    }
+    // And the picks are made, not both refused.
+    Outcome both = run({a, kPick, b}, true), trialPick = run({kVideo, t1}, true);
+    EXPECT_EQ(both.player, a);
+    EXPECT_EQ(both.com, b);
+    EXPECT_EQ(trialPick.player, t1);
+    EXPECT_TRUE(trialPick.playerTrial);
+    // The multi grid's order: Random, unlocked, the day's trial heroes, the other locked heroes.
+    std::vector<int> ids;
+    for (auto& item : multi->_data) ids.push_back(item->heroId());
+    EXPECT_EQ(ids, Ids());
 }
 
 }  // namespace

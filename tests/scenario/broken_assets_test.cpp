@@ -5,12 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "battle/scene/gpui_ctrl.h"
 #include "data/log_capture.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/app_options.h"
 #include "engine/core/assets.h"
 #include "engine/fx/particles.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/ui.h"
 #include "scenario/battle_fixture.h"
 
 namespace battle_test {
@@ -190,6 +195,89 @@ TEST_F(BrokenAssets, EveryVariantIsSurvivedLoggedAndFoughtOrStoppedCleanly) {
             EXPECT_LE(world->Module<ae::ParticleWorld>().particleCount(), ae::ParticleWorld::kMaxParticles);
         }
         Restore(v);
+    }
+}
+
+// Every key of the save with its value as text.
+std::map<std::string, std::string> SavedGame() {
+    std::map<std::string, std::string> out;
+    ae::PrefStore& store = ae::Prefs::Get();
+    for (const auto& k : store.Keys()) {
+        const int probe = -987654321;
+        int i = store.GetInt(k, probe);
+        out[k] = i != probe ? "i:" + std::to_string(i) : "s:" + store.GetString(k, "");
+    }
+    return out;
+}
+
+// A fight that cannot be set up says so on a notice whose one button leaves for the menu, once;
+// the save is as it was, and the menu's boosts and the day's trial are still there.
+TEST_F(BrokenAssets, AFightThatCannotBeSetUpSaysSoAndGoesBackToTheMenu) {
+    constexpr int kMenu = 1;
+    struct Case {
+        const char* name;
+        EntityBattleInfo record;
+        bool breakHero;      // kHero truncated
+        bool autoplay;       // the bot's side answers the notice
+        const char* logged;  // in the set-up's stop line
+        GMView view;         // the menu view opened
+    };
+    const Case cases[] = {
+        {"unreadable player asset", {GameMode::Versus, kPlayerHero, kEnemyHero, LevelOfDifficult::Hard}, true, false,
+         "HeroV3s/Hero_3", GMView::VersusView},
+        {"unreadable enemy asset", {GameMode::Tournament, kEnemyHero, kPlayerHero, LevelOfDifficult::Easy}, true, true,
+         "HeroV3s/Hero_3", GMView::TournamentView},
+        {"no such story level", {GameMode::Story, kPlayerHero, 0, 99, LevelOfDifficult::Easy}, false, false,
+         "no story level 0-99", GMView::StoryView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Variant truncated = Text("truncated", kHero, [](const std::string& t) { return t.substr(0, t.size() / 2); },
+                                 "", true);
+        if (c.breakHero) Break(truncated);
+        UseAssets(dir_.string());
+        ae::AppOptions::Get().autoplay = c.autoplay;
+        LogCapture log;
+        NewWorld(41);
+        world->RegisterScene(kMenu, "Menu", [] { return ae::GameObject::Create("MenuMarker") != nullptr; });
+        db->trialAds = true;
+        db->trialStatus = false;
+        db->gmView = GMView::MainView;
+        const auto saved = SavedGame();
+        Fight(c.record, EntityBattleBoosts(true, true, true));
+        auto* record = db->battleInfo.get();
+
+        EXPECT_TRUE(log.HasContaining(std::string("Battle set-up stopped: ")));
+        EXPECT_NE(gp->setupStopReason().find(c.logged), std::string::npos) << gp->setupStopReason();
+        GPUICtrl* ui = GPUICtrl::Instance.get();
+        ae::GameObject* notice = ui->panelSetUpStopped.get();
+        ASSERT_NE(notice, nullptr);
+        Frames(60);
+        EXPECT_TRUE(notice->activeInHierarchy());
+        EXPECT_FALSE(ui->readyPanelObj->activeInHierarchy());
+        EXPECT_FALSE(ui->topBarObj->activeInHierarchy());
+        EXPECT_FALSE(ui->btnPause->activeInHierarchy());
+        EXPECT_EQ(world->activeScene().buildIndex, 2);
+
+        if (!c.autoplay) {
+            auto* back = ae::ui::Find<ae::UIButton>(notice, "Card/BtnBack");
+            ASSERT_NE(back, nullptr);
+            back->Click();
+            Frames(30);
+            back->Click();  // a second press does not restart the load
+        }
+        EXPECT_LT(FramesUntil([&] { return world->activeScene().buildIndex == kMenu; }, 600), 600);
+        ae::AppOptions::Get().autoplay = false;
+
+        // Nothing fought, nothing written: the record stays as handed over.
+        EXPECT_EQ(SavedGame(), saved);
+        EXPECT_EQ(db->battleInfo.get(), record);
+        EXPECT_EQ(record->result, c.record.result);
+        EXPECT_EQ(record->battleStars, c.record.battleStars);
+        EXPECT_EQ(db->gmView, c.view);
+        EXPECT_TRUE(db->battleBoosts.boostPower && db->battleBoosts.boostHp && db->battleBoosts.boostKi);
+        EXPECT_FALSE(db->trialStatus);
+        if (c.breakHero) Restore(truncated);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
 #include "menu/mode_versus.h"
+#include "menu/story_controller_v2.h"
 #include "menu/versus_element_ctrl.h"
 #include "menu/versus_hero_scroller.h"
 
@@ -115,6 +116,17 @@ int main(int argc, char** argv) {
         ae::ui::Click(canvas, "Views/SelectModes/Tabs/BtnStory");
         step(20);
         shot("modes_story");
+        // The story map with chapter 0 won up to level 6, then a level's attack panel.
+        for (int level = 0; level < 7; ++level) db->SetStoryResult(0, level, 1 + level % 3);
+        gm->ShowStoryModeView();
+        step(20);
+        shot("story");
+        if (StoryControllerV2* story = StoryControllerV2::Instance.get()) {
+            story->ShowPanelAttack(0, 2);
+            step(20);
+            shot("story_attack");
+            story->ClosePanelAttack();
+        }
         gm->ShowPanelSetting();
         step(20);
         shot("settings");

@@ -3,6 +3,6 @@
 Each row names the hero's body class; a hero without a row keeps the base body.
 """
 
-BODIES = [25, 26, 27, 33, 37]
+BODIES = [25, 26, 27, 28, 29, 30, 33, 37]
 
 ROWS = {hid: {"body": f"Hero{hid:02d}_CoreV3"} for hid in BODIES}
