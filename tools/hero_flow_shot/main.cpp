@@ -77,6 +77,44 @@ int main(int argc, char** argv) {
         gm->GoToTournamentMode();
         step(20);
         shot("chooser_tournament");
+        // The bracket: drawn, then after a won knockout, a won quarter final and a lost semi final
+        // (each as the menu reopens after the battle), then a new one won to the end.
+        gm->SelectTournamentHeroId();
+        step(20);
+        shot("bracket_drawn");
+        auto back = [&](bool won) {
+            db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Tournament, 0, 1, LevelOfDifficult::Normal);
+            db->battleInfo->result = won ? BattleResult::Win : BattleResult::Lost;
+            db->gmView = GMView::TournamentView;
+            world.LoadScene(1);
+            step(30);
+            gm = GM::Instance.get();
+            while (gm->CloseTopPanel()) {
+            }
+            step(5);
+        };
+        back(true);
+        shot("bracket_quarter");
+        back(true);
+        shot("bracket_semi");
+        back(false);
+        shot("bracket_lost");
+        gm->ShowSelectModesView();
+        step(5);
+        gm->ShowTournamentModeView();
+        step(20);
+        for (int i = 0; i < 3; ++i) back(true);
+        shot("bracket_final");
+        db->battleInfo->result = BattleResult::Win;
+        db->gmView = GMView::TournamentView;
+        world.LoadScene(1);
+        step(30);
+        shot("bracket_won_reward");
+        gm = GM::Instance.get();
+        ae::GameObject* canvas = ae::GameObject::Find("MenuCanvas");
+        ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
+        step(90);
+        shot("bracket_won");
     }
     std::printf("hero_flow_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
