@@ -32,6 +32,10 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"versus",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnVersus", "Views/SelectModes/Content/ContentVersus/BtnGo",
           "Views/ModeVersus/BtnPick", "Views/ModeVersus/BtnFight"}},
+        // Left through the pause panel once the fight is over (the battle's autoplay does that).
+        {"training",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
+          "Views/SelectModes/Content/ContentTraining/BtnGo", "Views/ChooseSingleHero/BtnEnter"}},
     };
     return roads;
 }

@@ -2,9 +2,9 @@
 // The menu's side of --autoplay: plays the menu as a player would. On each visit it answers the
 // start-up prompts (takes the login gift, spins the free wheel spin when it may and claims the
 // wheel's milestones), claims the earned quests and achievements, then goes through the menu to
-// the next fight of its round of roads. The battle's own bot plays the fight and its result
-// panels bring the menu back, where the next visit goes on. Deterministic under a seeded random
-// source: it draws nothing itself.
+// the next fight of its round of roads (Versus, then Training). The battle's own bot plays the
+// fight and its result panels bring the menu back, where the next visit goes on. Deterministic
+// under a seeded random source: it draws nothing itself.
 //
 //   gmObject->AddComponent<MenuAutoplay>();   // the menu scene does this under --autoplay
 #include <string>

@@ -229,26 +229,27 @@ TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
 }
 
 // Under --autoplay, from a first boot: the free wheel spin taken, then fight after fight through
-// the menu, each counted, and the menu again after each; nothing goes wrong on the way.
+// the menu in the round of roads (a Training fight left through the pause panel), each Versus
+// fight counted, and the menu again after each; nothing goes wrong on the way.
 TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
     ae::AppOptions::Get().autoplay = true;
     MenuAutoplay::visits = 0;
     const std::size_t errors = ae::Log::Count(ae::LogLevel::Error);
     Boot(36);
-    int menuVisits = 1;
+    std::vector<GameMode> fights;
     int lastScene = 1;
     const bool fought = StepUntil([&] {
         const int scene = world->activeScene().buildIndex;
-        if (scene == 1 && lastScene == 2) ++menuVisits;
+        if (scene == 2 && lastScene == 1) fights.push_back(gameState->battleInfo->mode);
         lastScene = scene;
-        return DbQuest::Instance()->nVersus >= 2 && scene == 1 && GM::Instance;
-    }, 60 * 60 * 20);
+        return fights.size() == 3 && scene == 1 && GM::Instance;
+    }, 60 * 60 * 30);
+    ae::AppOptions::Get().autoplay = false;
     ASSERT_TRUE(fought);
     Frames(1);
-    ae::AppOptions::Get().autoplay = false;
-    EXPECT_EQ(menuVisits, 3);
-    EXPECT_EQ(MenuAutoplay::visits, 3);
-    EXPECT_EQ(DbQuest::Instance()->nDailyVersus, 2);
+    EXPECT_EQ(fights, (std::vector<GameMode>{GameMode::Versus, GameMode::Training, GameMode::Versus}));
+    EXPECT_EQ(MenuAutoplay::visits, 4);
+    EXPECT_EQ(DbQuest::Instance()->nVersus, 2);
     EXPECT_EQ(gameState->player()->nSpin, 1);  // the first visit's free spin; then it waits
     EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
 }
