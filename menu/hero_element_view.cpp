@@ -1,5 +1,6 @@
 #include "menu/hero_element_view.h"
 
+#include "data/db.h"
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
 #include "engine/ui/format.h"
@@ -18,6 +19,13 @@ std::string StatusLine(const EntityUnlock& u) {
     }
 }
 }  // namespace
+
+std::vector<std::shared_ptr<EntityUnlock>> OfferedHeroes(const Db& db) {
+    auto list = db.GetUnlockHeroes();
+    auto locked = db.GetLockHeroes();
+    list.insert(list.end(), locked.begin(), locked.end());
+    return list;
+}
 
 void HeroElementView::LoadData(std::shared_ptr<EntityUnlock> heroData) {
     if (selectedFrameObj) selectedFrameObj->SetActive(false);

@@ -2,11 +2,17 @@
 // What a grid element of the chooser and of the gallery shows: the hero's portrait (the locked
 // look while locked), name and unlock line, and the selection frame.
 #include <memory>
+#include <vector>
 
 #include "data/entity_unlock.h"
 #include "data/hero_portrait_image.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_label.h"
+
+class Db;
+
+// The heroes a grid shows, in its order: the offered ones, unlocked first.
+std::vector<std::shared_ptr<EntityUnlock>> OfferedHeroes(const Db& db);
 
 class HeroElementView : public ae::Behaviour {
 public:

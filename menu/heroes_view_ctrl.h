@@ -5,6 +5,7 @@
 #include "data/entity_unlock.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
+#include "menu/hero_unlock_request.h"
 
 class HeroElementCtrl;
 class HeroesHeaderCtrl;
@@ -37,11 +38,11 @@ public:
     void UnlockWatchVideo(bool status);
     void BuyHeroSuccess(int heroId);
     void BuyHeroFailed();
-    bool waitingForVideo() const { return videoToken_ != 0; }
+    bool waitingForVideo() const { return unlock_.waiting(); }
 
 private:
-    void StopListening();
+    // The answer to a video asked for a hero, maybe not the one shown now.
+    void VideoAnswered(int heroId, bool status);
     bool firstLoadHeroes_ = true;
-    ae::EventToken videoToken_ = 0;
-    int videoHeroId_ = -1;  // the hero the awaited video is for
+    HeroUnlockRequest unlock_;
 };
