@@ -183,14 +183,14 @@ TEST_F(Tournament, AWholeTournamentThroughRealBattlesAndARestart) {
     gm->ShowSelectModesView();  // showing its tournament tab sets Normal
     db->aiTournamentLvl = LevelOfDifficult::Hard;
     gm->ShowTournamentModeView();
-    int nTournament = DbQuest::Instance()->nTournament;
+    int nTournament = DbQuest::Instance()->nCompleteTournament;
     PlayMatch(true);
     EXPECT_FALSE(db->player()->inTournament);
     EXPECT_TRUE(Data().end);
     ASSERT_TRUE(Shown("Views/ModeTournament/PanelWin"));
     EXPECT_EQ(Bracket()->panelWin->coinText->text, "1,600");
     EXPECT_EQ(Bracket()->panelWin->gemText->text, "14");
-    EXPECT_GT(DbQuest::Instance()->nTournament, nTournament);
+    EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, nTournament + 1);
     EXPECT_TRUE(Shown("Views/ModeTournament/PanelDisable/Win"));
     EXPECT_EQ(Bracket()->finalImg->portrait.heroId, hero);
     EXPECT_TRUE(Shown("Views/ModeTournament/BtnReplay"));
@@ -242,6 +242,106 @@ TEST_F(Tournament, AWholeTournamentThroughRealBattlesAndARestart) {
     EXPECT_GE(Bracket()->finalImg->portrait.heroId, 0);
     EXPECT_NE(Bracket()->finalImg->portrait.heroId, Data().heroIds[0]);
     for (int l : Lines()) EXPECT_NE(l, -1);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// Saves the bracket cannot be drawn from as they stand: read as the game data clamps them, or
+// closed when they were saved as played out.
+TEST_F(Tournament, SavedBracketsThatDoNotFit) {
+    struct Case {
+        const char* name;
+        std::vector<int> ids, wins;
+        int state;
+        bool stillIn;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"short lists, semi final", {3, 4, 5}, {1, 0}, 2, true, "Semi Final"},
+        {"stage past the end", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {9, 9, 9}, 9, false, "Final"},
+        {"played out, not closed", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+         {4, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0}, 4, false, "Final"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        db->SaveInTournament(true);
+        PrefArrays::SetIntArray("tournamentHeroIds", c.ids);
+        PrefArrays::SetIntArray("tournamentHeroResults", c.wins);
+        ae::Prefs::Get().SetInt("tournamentState", c.state);
+        Restart();
+        gm->GoToTournamentMode();
+        Frames(1);
+        ASSERT_EQ(gm->currentView(), "ModeTournament");
+        ASSERT_EQ(Data().heroIds.size(), 16u);
+        EXPECT_EQ(Data().heroIds[0], c.ids[0]);
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_EQ(db->player()->inTournament, c.stillIn);
+        EXPECT_EQ(Shown("Views/ModeTournament/BtnFight"), c.stillIn);
+        EXPECT_EQ(Shown("Views/ModeTournament/BtnReplay"), !c.stillIn);
+        if (c.stillIn) {
+            // The match it launches is one of the bracket's.
+            std::vector<int> pair = Data().GetCurrentBattleOfPlayer();
+            ASSERT_EQ(pair.size(), 2u);
+            for (int id : pair) EXPECT_TRUE(db->GetUnlockHeroStatus(id) != nullptr);
+        }
+    }
+}
+
+// A won final as the menu reopens after it: the counters advance once; the claim credits once;
+// a triple video answered after the claim raises nothing.
+TEST_F(Tournament, TheFinalsRewardIsTakenOnceAndALateVideoRaisesNothing) {
+    Start();
+    CloseStartPrompts();
+    StoreCtrl::Instance();
+    ae::FindObjectOfType<QB_Interface>(true)->gameObject()->AddComponentInit<QB_Ads>(
+        [](QB_Ads& a) { a.RewardID = "aura-rewarded"; });
+    auto t = std::make_shared<EntityTournament>(db->RandomHeroesForTournament(), LevelOfDifficult::Easy);
+    t->SaveStartTournamentData();
+    for (int n : {8, 4, 2}) t->UpdateBattleResults(std::vector<int>(static_cast<std::size_t>(n), 1));
+    db->aiTournamentLvl = LevelOfDifficult::Easy;
+    db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Tournament, t->heroIds[0], t->heroIds[8],
+                                                        LevelOfDifficult::Easy);
+    db->battleInfo->result = BattleResult::Win;
+    db->gmView = GMView::TournamentView;
+    int daily = DbQuest::Instance()->nDailyCompleteTournament, total = DbQuest::Instance()->nCompleteTournament;
+    int coins = db->player()->coins;
+    Reopen();
+    CloseStartPrompts();
+    ASSERT_EQ(gm->currentView(), "ModeTournament");
+    ASSERT_TRUE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_EQ(Bracket()->panelWin->coinText->text, "500");
+    EXPECT_EQ(DbQuest::Instance()->nDailyCompleteTournament, daily + 1);
+    EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, total + 1);
+    EXPECT_EQ(Bracket()->finalImg->portrait.heroId, t->heroIds[0]);
+
+    Seconds(0.5f);
+    video->plays = {ae::ScriptedVideoSource::PlayOutcome::Hold};
+    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnX3"));
+    Frames(3);
+    ASSERT_TRUE(video->holding());
+    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim"));
+    EXPECT_EQ(db->player()->coins, coins + 500);
+    Bracket()->ClaimReward();  // a second claim, the panel gone
+    EXPECT_EQ(db->player()->coins, coins + 500);
+    video->EndHeld(true);
+    Seconds(1);
+    EXPECT_FALSE(Bracket()->waitingForVideo());
+    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_EQ(Bracket()->reward.coin, 500);
+    EXPECT_EQ(db->player()->coins, coins + 500);
+
+    // The menu again: nothing more is counted or shown.
+    Reopen();
+    CloseStartPrompts();
+    gm->ShowTournamentModeView();
+    Frames(1);
+    EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, total + 1);
+    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
 }
 
 }  // namespace

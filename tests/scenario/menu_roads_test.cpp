@@ -1,5 +1,5 @@
 // The menu as a new player meets it from the boot scene: a way back from every view and panel
-// that the main view opens, and a Training fight through the menu and back.
+// that the main view opens, a Training fight through the menu and back, and the menu's autoplay.
 #include "scenario/battle_fixture.h"
 
 #include "app/game_scenes.h"
@@ -7,7 +7,10 @@
 #include "engine/input/raw_input.h"
 #include "engine/ui/format.h"
 #include "engine/ui/ui.h"
+#include "engine/core/app_options.h"
+#include "engine/core/log.h"
 #include "menu/gm.h"
+#include "menu/menu_autoplay.h"
 #include "menu/menu_parts.h"
 
 #include <cstdlib>
@@ -223,6 +226,51 @@ TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
         EXPECT_EQ(gameState->player()->coins, coins);
         EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versus);
     }
+}
+
+// Under --autoplay, from a first boot: the free wheel spin taken, then fight after fight through
+// the menu, each counted, and the menu again after each; nothing goes wrong on the way.
+TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    const std::size_t errors = ae::Log::Count(ae::LogLevel::Error);
+    Boot(36);
+    int menuVisits = 1;
+    int lastScene = 1;
+    const bool fought = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 1 && lastScene == 2) ++menuVisits;
+        lastScene = scene;
+        return DbQuest::Instance()->nVersus >= 2 && scene == 1 && GM::Instance;
+    }, 60 * 60 * 20);
+    ASSERT_TRUE(fought);
+    Frames(1);
+    ae::AppOptions::Get().autoplay = false;
+    EXPECT_EQ(menuVisits, 3);
+    EXPECT_EQ(MenuAutoplay::visits, 3);
+    EXPECT_EQ(DbQuest::Instance()->nDailyVersus, 2);
+    EXPECT_EQ(gameState->player()->nSpin, 1);  // the first visit's free spin; then it waits
+    EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
+}
+
+// On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
+TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
+    Boot(37);  // the first run records its day
+    const int day = gameState->rewardDay();
+    const int coins = gameState->player()->coins;
+    ae::Clock::SetNowOverride([] { return ae::DateTime{2024, 6, 13, 10, 0, 0}; });
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    Boot(37);
+    ASSERT_TRUE(Shown("Panels/PanelDaily"));
+    const bool answered = StepUntil([&] { return gameState->rewardDay() != day; }, 60 * 20);
+    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 60));
+    ae::AppOptions::Get().autoplay = false;
+    EXPECT_TRUE(answered);
+    EXPECT_GT(gameState->player()->coins, coins);
+    EXPECT_GE(gameState->player()->nSpin, 1);
+    EXPECT_FALSE(Shown("Panels/PanelDaily"));
+    EXPECT_FALSE(Shown("Panels/PanelLuckyWheel"));
 }
 
 }  // namespace
