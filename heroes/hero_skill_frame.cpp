@@ -128,6 +128,14 @@ HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, 
     return EffectAtOpponent(body, kind == Kind::Skill2 ? body.effHitSkill2 : body.effHitSkill3);
 }
 
+HeroSkillFrame::Effect HeroSkillFrame::EffectOf(ae::Transform* t) {
+    Effect e;
+    if (!t) return e;
+    e.object = t->gameObject();
+    e.generation = ae::Pools::Generation(t->gameObject());
+    return e;
+}
+
 void HeroSkillFrame::ReturnEffect(Effect& effect) {
     if (effect.object && ae::Pools::Exists(CoreControllerV3::kSkillPool))
         ae::Pools::Despawn(effect.object.get(), effect.generation);

@@ -96,6 +96,8 @@ public:
     // The effect template at pos, playing.
     static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos);
     static void ReturnEffect(Effect& effect);
+    // The pooled object of t as it is handed out now (an empty effect without one).
+    static Effect EffectOf(ae::Transform* t);
     // An effect a tracked routine holds across its waits: put back when the routine ends, also
     // when it is stopped midway (a cancelled cast, the opponent's transformation).
     struct HeldEffect {

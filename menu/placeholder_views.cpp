@@ -36,10 +36,6 @@ GameObject* SelectModes(MenuBuild& b) {
     return card->transform()->parent()->gameObject();
 }
 
-GameObject* Heroes(MenuBuild& b) {
-    return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
-}
-
 GameObject* Panel(MenuBuild& b, const std::string& node, const std::string& title, void (GM::*hide)()) {
     GameObject* panel = kit::DimPanel(b.panels, node);
     GameObject* card = kit::Card(panel, "Card", ui::Center(0, 0, 640, 420), title);
@@ -55,7 +51,6 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {
         MenuParts::Register(MenuPart::Panel(node, order, std::move(build)).AsPlaceholder());

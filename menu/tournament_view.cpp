@@ -172,10 +172,10 @@ GameObject* BuildTournament(MenuBuild& b) {
 
     // Fight with the boosts under it: both go once the tournament has ended.
     GameObject* fight = ui::Node(view, "BtnFight", ui::Center(0, -160, 260, 142));
-    kit::Btn(fight, "Btn", ui::Anchor({0.5f, 1}, {0, -36}, {260, 72}), "FIGHT", kit::kOrange, [] {
+    kit::Btn(fight, "Btn", ui::Anchor({0.5f, 1}, {0, 0}, {260, 72}), "FIGHT", kit::kOrange, [] {
         if (GM* gm = GM::Instance.get()) gm->LoadTournamentGamePlay();
     }, 36);
-    kit::Btn(fight, "BtnBoost", ui::Anchor({0.5f, 0}, {0, 28}, {260, 56}), "BOOSTS", kit::kGreen,
+    kit::Btn(fight, "BtnBoost", ui::Anchor({0.5f, 0}, {0, 0}, {260, 56}), "BOOSTS", kit::kGreen,
              WithCtrl([](TournamentCtrl& t) { t.ShowPanelBoost(); }), 26);
     GameObject* replay = Held(view, "BtnReplay", ui::Center(0, -125, 260, 72), "REPLAY", kit::kOrange,
                               WithCtrl([](TournamentCtrl& t) { t.ReplayTournament(); }), 36);

@@ -1,7 +1,7 @@
 // hero_flow_shot OUT_DIR: the menu scene started by itself over a save in memory, stepped at a
-// fixed 1/60 s: the single-hero chooser in each mode and on a locked hero, and the tournament
-// bracket at its stages, each written as OUT_DIR/NN_name.png. Needs a display (xvfb-run when
-// there is none).
+// fixed 1/60 s: the single-hero chooser in each mode and on a locked hero, the tournament
+// bracket at its stages and the hero gallery, each written as OUT_DIR/NN_name.png. Needs a
+// display (xvfb-run when there is none).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +16,9 @@
 #include "engine/ui/ui.h"
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
+#include "menu/hero_element_ctrl.h"
+#include "menu/heroes_scroller.h"
+#include "menu/heroes_view_ctrl.h"
 #include "menu/select_hero_element_ctrl.h"
 #include "menu/select_heroes_scroller.h"
 
@@ -115,6 +118,18 @@ int main(int argc, char** argv) {
         ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
         step(90);
         shot("bracket_won");
+        // The gallery on its first visit, then on a locked hero.
+        gm->ShowView("Heroes");
+        step(20);
+        shot("gallery");
+        if (HeroesViewCtrl* v = HeroesViewCtrl::Instance.get()) {
+            auto locked = db->GetLockHeroes();
+            if (!locked.empty())
+                if (HeroElementCtrl* e = v->heroesScroller->ElementOf(locked.back()->id)) e->OnSelected();
+            v->heroesScroller->ScrollToElement(static_cast<int>(v->heroesScroller->elements.size()) - 1);
+        }
+        step(20);
+        shot("gallery_locked");
     }
     std::printf("hero_flow_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;
