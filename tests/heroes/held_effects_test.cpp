@@ -1,6 +1,9 @@
-// The hit effects a hero body takes from the pool and holds across the waits of a series: when a
-// transformation replaces the body mid-series, every one of them goes back to the pool.
+// The hit effects a hero body takes from the pool and holds across the waits of a series, and the
+// skill objects whose completion the body owes: when a transformation replaces the body mid-series,
+// every one of them goes back to the pool.
+#include <algorithm>
 #include <ostream>
+#include <vector>
 #include <string>
 
 #include "battle/fighter/input_controller_v3.h"
@@ -41,29 +44,39 @@ protected:
         }
         return n;
     }
+    // Skill objects out of the pool.
+    std::vector<SkillV3*> SkillsOut() const {
+        std::vector<SkillV3*> out;
+        for (SkillV3* s : world.FindObjectsOfType<SkillV3>())
+            if (pool->IsSpawned(s->gameObject())) out.push_back(s);
+        return out;
+    }
+    // Casts the case's skill and replaces the body while an effect of the series is held.
+    void CastAndTransformMidSeries(const HeldCase& c) {
+        playerAssetPath = HeroAsset::PathOf(c.asset);
+        enemyAssetPath = HeroAsset::PathOf(2);
+        playerPos = {-2, 5};
+        enemyPos = {c.enemyX, 5};
+        Build();
+        p2->takeHits = false;  // the slot is looked at, not taken
+        ae::Ref<CoreControllerV3> old = Body(p1);
+        if (c.skill == 2)
+            p1->LaunchSkill2();
+        else
+            p1->LaunchSkill3();
+        FramesUntil([&] { return EffectsOut() > 0; });
+        ASSERT_GT(EffectsOut(), 0) << "the series never began";
+        Frames(static_cast<int>(c.afterEffect / kFrame));
+        ASSERT_GT(EffectsOut(), 0);
+
+        p1->heroPrefab = Form(old->heroId);
+        p1->TransformIntoHeroPrefab("Player", "Player");
+        ASSERT_FALSE(old);  // the body is gone, with the routines it ran
+    }
 };
 
 TEST_P(HeldEffects, TransformingMidSeriesPutsEveryPooledEffectBack) {
-    const HeldCase& c = GetParam();
-    playerAssetPath = HeroAsset::PathOf(c.asset);
-    enemyAssetPath = HeroAsset::PathOf(2);
-    playerPos = {-2, 5};
-    enemyPos = {c.enemyX, 5};
-    Build();
-    p2->takeHits = false;  // the slot is looked at, not taken
-    ae::Ref<CoreControllerV3> old = Body(p1);
-    if (c.skill == 2)
-        p1->LaunchSkill2();
-    else
-        p1->LaunchSkill3();
-    FramesUntil([&] { return EffectsOut() > 0; });
-    ASSERT_GT(EffectsOut(), 0) << "the series never began";
-    Frames(static_cast<int>(c.afterEffect / kFrame));
-    ASSERT_GT(EffectsOut(), 0);
-
-    p1->heroPrefab = Form(old->heroId);
-    p1->TransformIntoHeroPrefab("Player", "Player");
-    ASSERT_FALSE(old);  // the body is gone, with the routines it ran
+    ASSERT_NO_FATAL_FAILURE(CastAndTransformMidSeries(GetParam()));
     Frames(1);
     EXPECT_EQ(EffectsOut(), 0);
 }
@@ -90,6 +103,31 @@ const HeldCase kHeldCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeldEffects, testing::ValuesIn(kHeldCases),
+                         [](const testing::TestParamInfo<HeldCase>& i) {
+                             return std::string(i.param.hero) + "Skill" + std::to_string(i.param.skill);
+                         });
+
+// The series (or the body's timed completion of the orb) would have completed the object; with the
+// body gone, the object still goes back, within its lifetime.
+class OrphanSkills : public HeldEffects {};
+
+TEST_P(OrphanSkills, TransformingMidSeriesPutsTheSkillObjectBack) {
+    ASSERT_NO_FATAL_FAILURE(CastAndTransformMidSeries(GetParam()));
+    float lifeTime = 0;
+    for (SkillV3* s : SkillsOut()) lifeTime = std::max(lifeTime, s->lifeTime);
+    Frames(static_cast<int>(lifeTime / kFrame) + 2);
+    EXPECT_TRUE(SkillsOut().empty());
+}
+
+const HeldCase kOrphanCases[] = {
+    {"Hero00", 0, 3, 1.5f, 0.05f},
+    {"Hero14", 14, 3, 1.5f, 0.05f},
+    {"Hero31", 31, 3, 1.5f, 0.35f},
+    {"Hero33", 33, 2, 3, 0.05f},
+    {"Hero42", 42, 3, 1.5f, 0.05f},  // the orb's completion is timed, on the body
+};
+
+INSTANTIATE_TEST_SUITE_P(Heroes, OrphanSkills, testing::ValuesIn(kOrphanCases),
                          [](const testing::TestParamInfo<HeldCase>& i) {
                              return std::string(i.param.hero) + "Skill" + std::to_string(i.param.skill);
                          });
