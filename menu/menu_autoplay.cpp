@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/db.h"
 #include "engine/core/log.h"
 #include "engine/device/dialog.h"
 #include "engine/ui/ui.h"
@@ -13,6 +14,17 @@
 #include "menu/panel_daily_reward_ctrl.h"
 
 namespace {
+
+// path with {state} and {level} put as the story's current level.
+std::string Resolved(std::string path) {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess()) return path;
+    const std::pair<std::string, int> tokens[] = {{"{state}", db->GetCurrentStoryState()},
+                                                  {"{level}", db->GetCurrentStoryLvl()}};
+    for (const auto& [token, value] : tokens)
+        if (auto at = path.find(token); at != std::string::npos) path.replace(at, token.size(), std::to_string(value));
+    return path;
+}
 
 // Every button named name under root, in the order of the hierarchy.
 void Collect(ae::GameObject* root, const std::string& name, std::vector<ae::UIButton*>& out) {
@@ -32,6 +44,10 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"versus",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnVersus", "Views/SelectModes/Content/ContentVersus/BtnGo",
           "Views/ModeVersus/BtnPick", "Views/ModeVersus/BtnFight"}},
+        // The story's next level on the map.
+        {"story",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory", "Views/SelectModes/Content/ContentStory/BtnGo",
+          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight"}},
         // Left through the pause panel once the fight is over (the battle's autoplay does that).
         {"training",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
@@ -149,8 +165,8 @@ ae::Routine MenuAutoplay::Drive(const Road& road) {
     if (GM* gm = GM::Instance.get()) gm->ShowMainView();
     for (const std::string& path : road.presses) {
         co_await ae::Wait(kLookTime);
-        if (!Press(path)) {
-            ae::Log::Warn("Autoplay: no " + path + " to press on the " + road.name + " road");
+        if (!Press(Resolved(path))) {
+            ae::Log::Warn("Autoplay: no " + Resolved(path) + " to press on the " + road.name + " road");
             break;
         }
     }

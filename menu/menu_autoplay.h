@@ -2,7 +2,7 @@
 // The menu's side of --autoplay: plays the menu as a player would. On each visit it answers the
 // start-up prompts (takes the login gift, spins the free wheel spin when it may and claims the
 // wheel's milestones), claims the earned quests and achievements, then goes through the menu to
-// the next fight of its round of roads (Versus, then Training). The battle's own bot plays the
+// the next fight of its round of roads (Versus, Story, Training). The battle's own bot plays the
 // fight and its result panels bring the menu back, where the next visit goes on. Deterministic
 // under a seeded random source: it draws nothing itself.
 //
@@ -21,7 +21,7 @@ public:
     static constexpr int kMaxClaims = 40;        // claims of one panel in one visit, at most
 
     // A road to a fight: the buttons pressed in turn from the main view (paths under the menu
-    // canvas).
+    // canvas; {state} and {level} stand for the story's current level).
     struct Road {
         std::string name;
         std::vector<std::string> presses;

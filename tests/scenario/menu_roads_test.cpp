@@ -229,8 +229,9 @@ TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
 }
 
 // Under --autoplay, from a first boot: the free wheel spin taken, then fight after fight through
-// the menu in the round of roads (a Training fight left through the pause panel), each Versus
-// fight counted, and the menu again after each; nothing goes wrong on the way.
+// the menu in the round of roads (the story's next level from the map, a Training fight left
+// through the pause panel), the Versus fight counted, and the menu again after each; nothing
+// goes wrong on the way.
 TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
     ae::AppOptions::Get().autoplay = true;
     MenuAutoplay::visits = 0;
@@ -247,9 +248,9 @@ TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
     ae::AppOptions::Get().autoplay = false;
     ASSERT_TRUE(fought);
     Frames(1);
-    EXPECT_EQ(fights, (std::vector<GameMode>{GameMode::Versus, GameMode::Training, GameMode::Versus}));
+    EXPECT_EQ(fights, (std::vector<GameMode>{GameMode::Versus, GameMode::Story, GameMode::Training}));
     EXPECT_EQ(MenuAutoplay::visits, 4);
-    EXPECT_EQ(DbQuest::Instance()->nVersus, 2);
+    EXPECT_EQ(DbQuest::Instance()->nVersus, 1);
     EXPECT_EQ(gameState->player()->nSpin, 1);  // the first visit's free spin; then it waits
     EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
 }
