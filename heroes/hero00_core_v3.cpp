@@ -84,7 +84,7 @@ void Hero00_CoreV3::OnSkill3CollisionTarget(SkillV3* skill3) {
 ae::Routine Hero00_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     Frame::Reporter object(skill3);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
-    Frame::Effect effect = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect effect{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::LightHit(*this, 0.35f, 0);
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.35f, 1);
@@ -95,5 +95,4 @@ ae::Routine Hero00_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     Frame::Finisher(*this, 1.f, 24.f, 0.2f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
     co_await ae::Wait(0.6f);
-    Frame::ReturnEffect(effect);
 }

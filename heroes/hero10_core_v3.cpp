@@ -38,7 +38,8 @@ ae::Routine Hero10_CoreV3::OnSkill3CollisionTargetCoroutine() {
 }
 
 namespace {
-void Replay(const Frame::Effect& e) {
+void Replay(const Frame::HeldEffect& held) {
+    const Frame::Effect& e = held.effect;
     if (!e) return;
     if (auto* ps = e.object->GetComponent<ae::ParticleSystem>()) ps->Play();
 }
@@ -48,9 +49,9 @@ ae::Routine Hero10_CoreV3::TwoEffectSeries(CoreControllerV3& body, Frame::Kind k
                                            float delay) {
     Frame::PlayHitSound(body, kind, 0);
     // A stays where it is put while the opponent moves on; it plays from the second hit.
-    Frame::Effect a = Frame::EffectAtOpponent(body, kind);
-    if (a)
-        if (auto* ps = a.object->GetComponent<ae::ParticleSystem>()) ps->Stop(true);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(body, kind)};
+    if (a.effect)
+        if (auto* ps = a.effect.object->GetComponent<ae::ParticleSystem>()) ps->Stop(true);
     Frame::LightHit(body, k, 0);
     co_await ae::Wait(0.1f);
     Replay(a);
@@ -61,13 +62,11 @@ ae::Routine Hero10_CoreV3::TwoEffectSeries(CoreControllerV3& body, Frame::Kind k
     co_await ae::Wait(0.1f);
     Frame::LightHit(body, k, 3);
     co_await ae::Wait(0.2f);
-    Frame::Effect b = Frame::EffectAtOpponent(body, kind);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(body, kind)};
     Frame::Finisher(body, K, m, delay);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(body, kind, 1);
     co_await ae::Wait(0.15f);
     Replay(a);
     co_await ae::Wait(0.3f);
-    Frame::ReturnEffect(a);
-    Frame::ReturnEffect(b);
 }

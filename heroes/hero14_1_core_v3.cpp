@@ -115,14 +115,12 @@ ae::Routine Hero14_1_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
 }
 
 ae::Routine Hero14_1_CoreV3::EndHitSkill2Coroutine(ae::Transform* effect) {
-    ae::Ref<ae::GameObject> ref(effect ? effect->gameObject() : nullptr);
-    std::uint32_t generation = ae::Pools::Generation(ref.get());
+    Frame::HeldEffect held{Frame::EffectOf(effect)};
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(0.1f);
     co_await ae::Wait(0.3f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 1);
     co_await ae::Wait(0.4f);
-    if (ref) ReturnToPool(ref.get(), generation);
 }
 
 // ---- skill 3: projectile and two-hit series

@@ -45,7 +45,7 @@ void Hero14_CoreV3::OnSkill3CollisionTarget(SkillV3* skill3) {
 ae::Routine Hero14_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     Frame::Reporter object(skill3);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
-    Frame::Effect effect = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect effect{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::LightHit(*this, 0.45f, 0);
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.45f, 1);
@@ -55,5 +55,4 @@ ae::Routine Hero14_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
     Frame::Finisher(*this, 0.8f, 23.f, 0);
     co_await ae::Wait(0.5f);
-    Frame::ReturnEffect(effect);
 }

@@ -31,25 +31,24 @@ ae::Routine Hero20_CoreV3::OnSkill2CollisionTargetCoroutine() {
 ae::Routine Hero20_CoreV3::ImpactSeries(CoreControllerV3& body, Frame::Kind kind, float K, float m, float delay,
                                         bool shakeFirst) {
     Frame::PlayHitSound(body, Frame::Kind::Skill2, 0);
-    Frame::Effect a = Frame::EffectAtOpponent(body, kind);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(body, kind)};
     if (shakeFirst) Frame::ShakeSkillHit();
     Frame::LightHit(body, 0.1f, 0);
     co_await ae::Wait(0.1f);
     Frame::LightHit(body, 0.1f, 1);
     co_await ae::Wait(0.1f);
-    if (a)
-        if (auto* ps = a.object->GetComponent<ae::ParticleSystem>()) ps->Play();
+    if (a.effect)
+        if (auto* ps = a.effect.object->GetComponent<ae::ParticleSystem>()) ps->Play();
     Frame::LightHit(body, 0.1f, 2);
     co_await ae::Wait(0.1f);
     Frame::LightHit(body, 0.1f, 3);
     co_await ae::Wait(0.2f);
-    Frame::ReturnEffect(a);
-    Frame::Effect b = Frame::EffectAtOpponent(body, kind);
+    Frame::ReturnEffect(a.effect);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(body, kind)};
     Frame::Finisher(body, K, m, delay);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(body, Frame::Kind::Skill2, 1);
     co_await ae::Wait(0.4f);
-    Frame::ReturnEffect(b);
 }
 
 // ---- skill 3

@@ -35,7 +35,7 @@ ae::Routine Hero22_CoreV3::OnSkill3CollisionTargetCoroutine() {
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     Frame::LightHit(*this, 0.15f, 0);
     co_await ae::Wait(0.1f);
-    Frame::Effect effect = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect effect{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::LightHit(*this, 0.15f, 1);
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.15f, 2);
@@ -46,5 +46,4 @@ ae::Routine Hero22_CoreV3::OnSkill3CollisionTargetCoroutine() {
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 1);
     co_await ae::Wait(0.45f);
-    Frame::ReturnEffect(effect);
 }

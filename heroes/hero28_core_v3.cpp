@@ -76,12 +76,10 @@ ae::Routine Hero28_CoreV3::LaunchSkill2Coroutine() {
 }
 
 ae::Routine Hero28_CoreV3::EndHitSkill2Coroutine(ae::Transform* hitSkillTrans) {
-    ae::Ref<ae::GameObject> ref(hitSkillTrans ? hitSkillTrans->gameObject() : nullptr);
-    std::uint32_t generation = ae::Pools::Generation(ref.get());
+    Frame::HeldEffect held{Frame::EffectOf(hitSkillTrans)};
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(0.4f);
-    if (ref) ReturnToPool(ref.get(), generation);
 }
 
 // ---- skill 3: the wave
@@ -136,20 +134,19 @@ ae::Routine Hero28_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     M::WriteHit(*this, 0.45f * P, {0, -1}, 0, 10, 1, 0.05f, AttackType::Normal);
     ae::Log::Info("on skill3 collision target");
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
-    Frame::Effect a = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     co_await ae::Wait(0.1f);
     Frame::Hit(*this, 0.45f, 1, 0.2f, 0.5f, 0.05f);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
-    if (a)
-        if (auto* ps = a.object->GetComponent<ae::ParticleSystem>()) ps->Play();
+    if (a.effect)
+        if (auto* ps = a.effect.object->GetComponent<ae::ParticleSystem>()) ps->Play();
     co_await ae::Wait(0.2f);
-    Frame::ReturnEffect(a);
-    Frame::Effect b = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::ReturnEffect(a.effect);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::Finisher(*this, 0.8f, 24, 0.05f);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     object.Complete(*this);
     co_await ae::Wait(0.4f);
-    Frame::ReturnEffect(b);
 }

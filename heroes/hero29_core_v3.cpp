@@ -38,14 +38,13 @@ void Hero29_CoreV3::OnSkill2CollisionTarget(SkillV3* skill2) { StartCoroutine(On
 ae::Routine Hero29_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
     Frame::Reporter object(skill2);
     Frame::ShakeSkillHit();
-    Frame::Effect e = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
+    Frame::HeldEffect e{Frame::EffectAtOpponent(*this, Frame::Kind::Skill2)};
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(0.1f);
     object.Complete(*this);
     co_await ae::Wait(0.25f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(1.f);
-    Frame::ReturnEffect(e);
 }
 
 void Hero29_CoreV3::LaunchSkill3() { Frame::LaunchSkill3(*this, actionTracker, animTracker); }

@@ -34,12 +34,11 @@ void Hero30_CoreV3::OnSkill2CollisionTarget(SkillV3* skill2) {
 ae::Routine Hero30_CoreV3::OnSkill2CollisionTargetCoroutine() {
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     Frame::ShakeSkillHit();
-    Frame::Effect e = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
+    Frame::HeldEffect e{Frame::EffectAtOpponent(*this, Frame::Kind::Skill2)};
     Frame::LightHit(*this, 0.5f, 0);
     co_await ae::Wait(0.15f);
     Frame::Hit(*this, 0.5f, 0, 24, 0.75f, 0.2f);
     co_await ae::Wait(0.75f);
-    Frame::ReturnEffect(e);
 }
 
 // ---- skill 3: rush, strikes, the twin-anchor beam

@@ -61,17 +61,16 @@ void Hero31_CoreV3::OnSkill3CollisionTarget(SkillV3* skill3) { StartCoroutine(On
 ae::Routine Hero31_CoreV3::OnSkill3CollisionTargetCoroutine(SkillV3* skill3) {
     Frame::Reporter object(skill3);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
-    Frame::Effect a = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::LightHit(*this, 0.45f, 0);
     co_await ae::Wait(0.1f);
     object.Complete(*this);
     Frame::LightHit(*this, 0.45f, 1);
     co_await ae::Wait(0.2f);
-    Frame::ReturnEffect(a);
-    Frame::Effect b = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
+    Frame::ReturnEffect(a.effect);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(*this, Frame::Kind::Skill2)};
     Frame::Finisher(*this, 1.f, 17.f, 0.2f);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(0.4f);
-    Frame::ReturnEffect(b);
 }

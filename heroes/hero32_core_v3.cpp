@@ -81,23 +81,22 @@ void Hero32_CoreV3::OnSkill3CollisionTarget(SkillV3*) { StartCoroutine(OnSkill3C
 // Its first light hit replaces the hit the burst wrote; the burst is left to its lifetime.
 ae::Routine Hero32_CoreV3::OnSkill3CollisionTargetCoroutine() {
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
-    Frame::Effect a = Frame::EffectAtOpponent(*this, effHitSkill3_Final);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(*this, effHitSkill3_Final)};
     Frame::ShakeSkillHit();
     Frame::LightHit(*this, 0.1f, 0);
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.1f, 1);
     co_await ae::Wait(0.1f);
-    if (a)
-        if (auto* ps = a.object->GetComponent<ae::ParticleSystem>()) ps->Play();
+    if (a.effect)
+        if (auto* ps = a.effect.object->GetComponent<ae::ParticleSystem>()) ps->Play();
     Frame::LightHit(*this, 0.1f, 2);
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.1f, 3);
     co_await ae::Wait(0.2f);
-    Frame::ReturnEffect(a);
-    Frame::Effect b = Frame::EffectAtOpponent(*this, effHitSkill3_Final);
+    Frame::ReturnEffect(a.effect);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(*this, effHitSkill3_Final)};
     Frame::Finisher(*this, 0.6f, 25.f, 0);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 1);
     co_await ae::Wait(0.4f);
-    Frame::ReturnEffect(b);
 }

@@ -17,7 +17,8 @@ const Hero33_CoreV3::Blow Hero33_CoreV3::kBlows[7] = {
 
 namespace {
 
-void PlayPooled(const HeroSkillFrame::Effect& e) {
+void PlayPooled(const HeroSkillFrame::HeldEffect& held) {
+    const HeroSkillFrame::Effect& e = held.effect;
     if (!e) return;
     if (auto* ps = e.object->GetComponent<ae::ParticleSystem>()) ps->Play();
 }
@@ -58,7 +59,7 @@ void Hero33_CoreV3::OnSkill2CollisionTarget(SkillV3* skill2) {
 ae::Routine Hero33_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
     Frame::Reporter object(skill2);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
-    Frame::Effect a = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(*this, Frame::Kind::Skill2)};
     Frame::LightHit(*this, 0.2f, 0);
     co_await ae::Wait(0.2f);
     object.Complete(*this);
@@ -68,7 +69,6 @@ ae::Routine Hero33_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill2, 0);
     co_await ae::Wait(0.4f);
-    Frame::ReturnEffect(a);
 }
 
 // ---- skill 3: the cinematic
@@ -108,9 +108,9 @@ void Hero33_CoreV3::OnSkill3CollisionTarget(SkillV3* skill3) {
 ae::Routine Hero33_CoreV3::OnSkill3CollisionTargetCoroutine() {
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 1);
     // Effect A waits at the opponent for the second hit to play.
-    Frame::Effect a = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
-    if (a)
-        if (auto* ps = a.object->GetComponent<ae::ParticleSystem>()) ps->Stop(true);
+    Frame::HeldEffect a{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
+    if (a.effect)
+        if (auto* ps = a.effect.object->GetComponent<ae::ParticleSystem>()) ps->Stop(true);
     Frame::LightHit(*this, 0.15f, 0);
     co_await ae::Wait(0.1f);
     PlayPooled(a);
@@ -121,13 +121,11 @@ ae::Routine Hero33_CoreV3::OnSkill3CollisionTargetCoroutine() {
     co_await ae::Wait(0.1f);
     Frame::LightHit(*this, 0.25f, 3);
     co_await ae::Wait(0.2f);
-    Frame::Effect b = Frame::EffectAtOpponent(*this, Frame::Kind::Skill3);
+    Frame::HeldEffect b{Frame::EffectAtOpponent(*this, Frame::Kind::Skill3)};
     Frame::Finisher(*this, 1, 24, 0);
     co_await ae::Wait(0.1f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 2);
     co_await ae::Wait(0.15f);
     PlayPooled(a);
     co_await ae::Wait(0.3f);
-    Frame::ReturnEffect(b);
-    Frame::ReturnEffect(a);
 }

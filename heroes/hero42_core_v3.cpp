@@ -50,11 +50,9 @@ void Hero42_CoreV3::OnSkill3CollisionTarget(SkillV3* skill3) {
 }
 
 ae::Routine Hero42_CoreV3::EndHitSkill3Coroutine(ae::Transform* effect) {
-    ae::Ref<ae::GameObject> ref(effect ? effect->gameObject() : nullptr);
-    std::uint32_t generation = ae::Pools::Generation(ref.get());
+    Frame::HeldEffect held{Frame::EffectOf(effect)};
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
     co_await ae::Wait(0.3f);
     Frame::PlayHitSound(*this, Frame::Kind::Skill3, 0);
     co_await ae::Wait(0.5f);
-    if (ref) ReturnToPool(ref.get(), generation);
 }

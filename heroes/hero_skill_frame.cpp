@@ -128,6 +128,14 @@ HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, 
     return EffectAtOpponent(body, kind == Kind::Skill2 ? body.effHitSkill2 : body.effHitSkill3);
 }
 
+HeroSkillFrame::Effect HeroSkillFrame::EffectOf(ae::Transform* t) {
+    Effect e;
+    if (!t) return e;
+    e.object = t->gameObject();
+    e.generation = ae::Pools::Generation(t->gameObject());
+    return e;
+}
+
 void HeroSkillFrame::ReturnEffect(Effect& effect) {
     if (effect.object && ae::Pools::Exists(CoreControllerV3::kSkillPool))
         ae::Pools::Despawn(effect.object.get(), effect.generation);
@@ -183,7 +191,7 @@ void HeroSkillFrame::Reporter::Complete(CoreControllerV3& body) const {
 ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill, Kind kind, TwoHit v) {
     Reporter object(skill);
     PlayHitSound(body, kind, 0);
-    Effect a = EffectAtOpponent(body, kind);
+    HeldEffect a{EffectAtOpponent(body, kind)};
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
     if (v.completeFirst) object.Complete(body);
@@ -191,20 +199,19 @@ ae::Routine HeroSkillFrame::TwoHitSeries(CoreControllerV3& body, SkillV3* skill,
     if (v.waitBeforeComplete > 0) co_await ae::Wait(v.waitBeforeComplete);
     if (!v.completeFirst) object.Complete(body);
     co_await ae::Wait(0.2f);
-    ReturnEffect(a);
-    Effect b = EffectAtOpponent(body, kind);
+    ReturnEffect(a.effect);
+    HeldEffect b{EffectAtOpponent(body, kind)};
     Finisher(body, v.K, v.m, v.delay);
     co_await ae::Wait(0.1f);
     PlayHitSound(body, kind, 0);
     co_await ae::Wait(0.4f);
-    ReturnEffect(b);
 }
 
 ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, FourHit v, std::optional<Kind> sounds) {
     Kind s = sounds.value_or(kind);
     if (v.shakeFirst) ShakeSkillHit();
     Play(body, v.open.value_or(Sound{s, 0}));
-    Effect e = v.effect ? EffectAtOpponent(body, *v.effect) : EffectAtOpponent(body, kind);
+    HeldEffect e{v.effect ? EffectAtOpponent(body, *v.effect) : EffectAtOpponent(body, kind)};
     LightHit(body, v.k, 0);
     co_await ae::Wait(0.1f);
     LightHit(body, v.k, 1);
@@ -217,7 +224,6 @@ ae::Routine HeroSkillFrame::FourHitSeries(CoreControllerV3& body, Kind kind, Fou
     co_await ae::Wait(0.1f);
     Play(body, v.close.value_or(Sound{s, 1}));
     co_await ae::Wait(v.tail);
-    ReturnEffect(e);
 }
 
 // ---- completion

@@ -96,6 +96,8 @@ public:
     // The effect template at pos, playing.
     static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos);
     static void ReturnEffect(Effect& effect);
+    // The pooled object of t as it is handed out now (an empty effect without one).
+    static Effect EffectOf(ae::Transform* t);
     // An effect a tracked routine holds across its waits: put back when the routine ends, also
     // when it is stopped midway (a cancelled cast, the opponent's transformation).
     struct HeldEffect {
@@ -134,7 +136,8 @@ public:
         void Complete(CoreControllerV3& body) const;
     };
 
-    // ---- the named series; the body starts them on itself and keeps no handle
+    // ---- the named series; the body starts them on itself and keeps no handle. The effects they
+    // hold go back also when the body goes mid-series (a transformation replaces it).
     struct TwoHit {
         float k;      // the two light hits
         float K;      // the finisher

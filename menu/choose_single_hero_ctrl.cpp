@@ -5,13 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
+#include "menu/hero_unlock_request.h"
 #include "menu/heroes_header_ctrl.h"
 #include "menu/heroes_list_detail_ctrl.h"
 #include "menu/heroes_list_preview_ctrl.h"
 #include "menu/select_hero_element_ctrl.h"
 #include "menu/select_heroes_scroller.h"
 #include "menu/unlock_status_btn_ctrl.h"
-#include "services/store_ctrl.h"
 
 namespace {
 Db* LoadedDb() {
@@ -47,7 +47,7 @@ void ChooseSingleHeroCtrl::OnEnable() {
 }
 
 void ChooseSingleHeroCtrl::OnDestroy() {
-    StopListening();
+    unlock_.Cancel();
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -117,55 +117,33 @@ void ChooseSingleHeroCtrl::DeactiveBtnFight() {
 void ChooseSingleHeroCtrl::UnlockHero() {
     Db* db = LoadedDb();
     if (!db || !selectedElement || !selectedElement->unlockData) return;
-    const EntityUnlock& record = *selectedElement->unlockData;
-    if (record.status) return;
-    switch (record.type) {
-        case UnlockType::Coin:
-        case UnlockType::Gem: {
-            bool paid = record.type == UnlockType::Coin ? db->UnlockHeroByCoins(selectedHeroId)
-                                                        : db->UnlockHeroByGems(selectedHeroId);
-            if (paid)
-                BuyHeroSuccess(selectedHeroId);
-            else
-                BuyHeroFailed();
-            break;
-        }
-        case UnlockType::Video: {
-            if (videoToken_) return;  // one video at a time
-            StoreCtrl* store = StoreCtrl::Instance();
-            if (!store) return;
-            videoHeroId_ = selectedHeroId;
-            ae::Ref<ChooseSingleHeroCtrl> self = this;
-            videoToken_ = StoreCtrl::unlockResult.Subscribe([self](bool status) {
-                if (self) self->UnlockWatchVideo(status);
-            });
-            store->UnlockHeroBuyWatchVideo(selectedHeroId);
-            break;
-        }
-        default: break;  // Free, Spin, LoginGift: unlocked elsewhere
+    ae::Ref<ChooseSingleHeroCtrl> self = this;
+    switch (unlock_.Unlock(*db, *selectedElement->unlockData, [self](int heroId, bool status) {
+        if (self) self->VideoAnswered(heroId, status);
+    })) {
+        case HeroUnlockRequest::Outcome::Paid: BuyHeroSuccess(selectedHeroId); break;
+        case HeroUnlockRequest::Outcome::Refused: BuyHeroFailed(); break;
+        default: break;
     }
 }
 
-void ChooseSingleHeroCtrl::StopListening() {
-    if (videoToken_) StoreCtrl::unlockResult.Unsubscribe(videoToken_);
-    videoToken_ = 0;
+void ChooseSingleHeroCtrl::VideoAnswered(int heroId, bool status) {
+    if (!status) return;
+    if (heroId == selectedHeroId) {
+        UnlockWatchVideo(status);
+        return;
+    }
+    // The video counted for the hero it was asked for; another hero chosen since stays shown.
+    Db* db = LoadedDb();
+    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
+    if (record && record->status) {
+        if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
+        if (heroScroller) heroScroller->ReloadData();
+    }
 }
 
 void ChooseSingleHeroCtrl::UnlockWatchVideo(bool status) {
-    int asked = videoHeroId_;
-    StopListening();
-    videoHeroId_ = -1;
     if (!status) return;
-    // The video counted for the hero it was asked for; another selection since then stays shown.
-    if (asked != selectedHeroId) {
-        Db* db = LoadedDb();
-        auto record = db ? db->GetUnlockHeroStatus(asked) : nullptr;
-        if (record && record->status) {
-            if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
-            if (heroScroller) heroScroller->ReloadData();
-        }
-        return;
-    }
     if (!selectedElement || !selectedElement->unlockData) return;
     const EntityUnlock& r = *selectedElement->unlockData;
     if (r.price != static_cast<float>(r.progress)) {

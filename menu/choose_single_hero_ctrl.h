@@ -5,8 +5,8 @@
 // hero for coins, gems or a video, and shows the current mode's fight button.
 #include "data/entity_unlock.h"
 #include "engine/core/world.h"
+#include "menu/hero_unlock_request.h"
 #include "engine/ui/ui_button.h"
-#include "services/result_delegate.h"
 
 class HeroesHeaderCtrl;
 class HeroesListDetailCtrl;
@@ -47,13 +47,13 @@ public:
     void BuyHeroSuccess(int heroId);
     void BuyHeroFailed();
     // Whether a video answer is awaited.
-    bool waitingForVideo() const { return videoToken_ != 0; }
+    bool waitingForVideo() const { return unlock_.waiting(); }
 
 private:
     // The fight button of the mode, and what the mode stores of an unlocked selection.
     void ShowModeButton(int heroId);
     void ShowUnlockStatus(const EntityUnlock& record);
-    void StopListening();
-    ae::EventToken videoToken_ = 0;
-    int videoHeroId_ = -1;  // the hero the awaited video is for
+    // The answer to a video asked for a hero, maybe not the one shown now.
+    void VideoAnswered(int heroId, bool status);
+    HeroUnlockRequest unlock_;
 };

@@ -26,10 +26,7 @@ constexpr float kGridW = 560, kCellW = 132, kCellH = 84;
 SelectHeroElementCtrl* Element(GameObject* content, int index) {
     GameObject* card = hero_widgets::HeroCard(content, "Element" + std::to_string(index), ui::Center(0, 0, kCellW, kCellH));
     auto* e = card->AddComponent<SelectHeroElementCtrl>();
-    e->heroAvatarImg = ui::Find<HeroPortraitImage>(card, "Content/Plate/Avatar");
-    e->selectedFrameObj = ui::Find(card, "Content/Frame");
-    e->nameTxt = ui::Find<ae::UILabel>(card, "Content/Name");
-    e->statusTxt = ui::Find<ae::UILabel>(card, "Content/Status");
+    e->FindParts();
     ae::Ref<SelectHeroElementCtrl> ref = e;
     card->GetComponent<ae::UIButton>()->onClick.Subscribe([ref] {
         if (ref) ref->OnSelected();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/event_collect_ctrl.h"
+#include "engine/core/app_options.h"
 #include "engine/core/log.h"
 #include "engine/device/scene_loader.h"
 #include "engine/ui/ui.h"
@@ -10,6 +11,7 @@
 #include "menu/gem_event_ctrl.h"
 #include "menu/gm.h"
 #include "menu/gm_sound_ctrl.h"
+#include "menu/menu_autoplay.h"
 #include "menu/menu_parts.h"
 #include "menu/menu_top_bar.h"
 #include "menu/shop_ctrl.h"
@@ -100,6 +102,7 @@ bool BuildMenuScene() {
     GM* gm = gmGo->AddComponent<GM>();
     gm->sceneLoader = loader;
     gmGo->AddComponent<GMSoundCtrl>();
+    if (ae::AppOptions::Get().autoplay) gmGo->AddComponent<MenuAutoplay>();
 
     ui::Panel(root, "Background", ui::Fill(), Color::White())->customDraw = kit::Backdrop;
     MenuBuild b;

@@ -1,7 +1,6 @@
 // Stand-ins for the views and panels whose own builders are not written yet: each is a titled
 // screen at its node, with what the menu's flows need from it (a way to fight from the mode
 // views, the controllers the menu manager reads). A real part of the same node replaces it.
-#include "data/db.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
 #include "menu/menu_parts.h"
@@ -21,16 +20,6 @@ GameObject* Screen(MenuBuild& b, const std::string& node, const std::string& tit
     return card;
 }
 
-GameObject* FightButton(GameObject* card, std::function<void()> onClick) {
-    return kit::Btn(card, "BtnFight", ui::Center(0, -150, 300, 80), "FIGHT", kit::kOrange, std::move(onClick), 36)
-        ->gameObject();
-}
-
-Db* LoadedDb() {
-    Db* db = ae::FindObjectOfType<Db>(true);
-    return db && db->loadDbSuccess() ? db : nullptr;
-}
-
 GameObject* SelectModes(MenuBuild& b) {
     GameObject* card = Screen(b, "SelectModes", "MODES", "");
     const std::pair<const char*, void (GM::*)()> modes[] = {{"Versus", &GM::GoToVersusMode},
@@ -45,18 +34,6 @@ GameObject* SelectModes(MenuBuild& b) {
         y -= 86;
     }
     return card->transform()->parent()->gameObject();
-}
-
-GameObject* Tournament(MenuBuild& b) {
-    GameObject* card = Screen(b, "ModeTournament", "TOURNAMENT", "Your next tournament battle.");
-    FightButton(card, [] {
-        if (GM* gm = GM::Instance.get()) gm->LoadTournamentGamePlay();
-    });
-    return card->transform()->parent()->gameObject();
-}
-
-GameObject* Heroes(MenuBuild& b) {
-    return Screen(b, "Heroes", "HEROES", "Every hero of the roster.")->transform()->parent()->gameObject();
 }
 
 GameObject* Panel(MenuBuild& b, const std::string& node, const std::string& title, void (GM::*hide)()) {
@@ -74,8 +51,6 @@ const bool registered = [] {
         MenuParts::Register(MenuPart::View(node, back, order, std::move(build), primary).AsPlaceholder());
     };
     view("SelectModes", GM::kMainViewName, 10, "Card/BtnVersus", SelectModes);
-    view("ModeTournament", "SelectModes", 22, "Card/BtnFight", Tournament);
-    view("Heroes", GM::kMainViewName, 31, "", Heroes);
 
     auto panel = [](const char* node, int order, std::function<GameObject*(MenuBuild&)> build) {
         MenuParts::Register(MenuPart::Panel(node, order, std::move(build)).AsPlaceholder());

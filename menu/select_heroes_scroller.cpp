@@ -4,15 +4,6 @@
 #include "engine/core/log.h"
 #include "menu/select_hero_element_ctrl.h"
 
-namespace {
-std::vector<std::shared_ptr<EntityUnlock>> OfferedHeroes(const Db& db) {
-    auto list = db.GetUnlockHeroes();
-    auto locked = db.GetLockHeroes();
-    list.insert(list.end(), locked.begin(), locked.end());
-    return list;
-}
-}  // namespace
-
 void SelectHeroesScroller::LoadData() {
     Db* db = Db::Instance();
     if (!db || !elementPrefab || !contentTrans) return;

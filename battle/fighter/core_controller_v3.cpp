@@ -644,6 +644,16 @@ void CoreControllerV3::Explosion(ae::Vec2 position) {
     StartCoroutine(EndHitSkill2Coroutine(eff->transform()));
 }
 
+void CoreControllerV3::OnDestroy() {
+    // An object whose lifetime no longer runs waits for this body to complete it (a series after
+    // contact, or the timed completion the body runs): with the body gone, it goes back now.
+    for (auto& r : activeSkills)
+        if (SkillV3* s = r.get(); s && s->author.get() == this && s->gameObject()->activeInHierarchy() &&
+                                  !s->lifetimeRunning())
+            ReturnToPool(s->gameObject(), ae::Pools::Generation(s->gameObject()));
+    activeSkills.clear();
+}
+
 void CoreControllerV3::HideAllActiveSkill() {
     auto list = std::move(activeSkills);
     activeSkills.clear();

@@ -32,6 +32,7 @@ public:
     // ---- virtual operations
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     virtual void OnSkill1CollisionTarget(SkillV3* skill1);
     virtual void OnSkill1CollisionSkill(SkillV3* skill1);
     virtual void CompleteSkill(SkillV3* skill);

@@ -30,6 +30,8 @@ public:
     // exists (the author's list is left alone), else destroys it.
     void ForceCompleteSkillNow();
     void StopTracker(ae::RoutineHandle& handle);
+    // Its lifetime still runs: it will end by itself, also without its author.
+    bool lifetimeRunning() const { return completeTracker.running(); }
 
     ae::Ref<CoreControllerV3> author;
     int level = 0;

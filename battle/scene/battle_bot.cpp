@@ -70,10 +70,12 @@ void BattleBot::Tap(ae::ScriptedInput& in, const char* button) {
 }
 
 void BattleBot::ChooseGoal(bool canTransform) {
-    float r = Next();
-    goalKi_ = canTransform && r < 0.25f ? InputControllerV3::kTransformKi
-              : r < 0.55f             ? InputControllerV3::kSkill3Ki
-                                      : InputControllerV3::kSkill2Ki;
+    // A form that can transform holds back power, so transforming comes first.
+    if (canTransform) {
+        goalKi_ = InputControllerV3::kTransformKi;
+        return;
+    }
+    goalKi_ = Next() < 0.4f ? InputControllerV3::kSkill3Ki : InputControllerV3::kSkill2Ki;
 }
 
 void BattleBot::TapBeamClash() {
@@ -98,6 +100,12 @@ void BattleBot::TapBeamClash() {
 void BattleBot::ReleaseAll(ae::ScriptedInput& in) {
     for (const char* b : kHeld) in.SetButton(b, false);
     in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, 0});
+}
+
+ae::Vec2 BattleBot::LandingStick(const InputControllerV3& p) {
+    // Far off it comes down toward the opponent; near, straight down, clear of its swings.
+    if (p.inputTargetDistance <= 2 * kClose) return {0, -1};
+    return ae::Vec2{p.inputNormalizedVector.x, -1}.Normalized();
 }
 
 void BattleBot::Step(ae::ScriptedInput& in) {
@@ -140,7 +148,7 @@ void BattleBot::Step(ae::ScriptedInput& in) {
             break;
         case Intent::Land:
             // Down until standing: pushing down on the ground is no movement, so the fighter stops.
-            in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, -1});
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, LandingStick(*p));
             if (p->inputGround) left_ = 0;
             break;
         default:
@@ -153,9 +161,10 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
     ReleaseAll(in);
     float d = p->inputTargetDistance, ki = p->currentKi();
     float r = Next();
-    if (!p->inputGround && r < 0.3f) {
+    // Coming down is worth it only toward an opponent that is not above.
+    if (!p->inputGround && p->inputNormalizedVector.y <= 0.f && r < 0.3f) {
         intent_ = Intent::Land;
-        in.SetJoystick(ae::VirtualInput::kJoystickMove, {0, -1});
+        in.SetJoystick(ae::VirtualInput::kJoystickMove, LandingStick(*p));
         left_ = 300;
     } else if (ki >= goalKi_ && r < 0.6f) {
         // The move it saved for; the next one is chosen at once.
@@ -176,29 +185,30 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
         ChooseGoal(p->inputCanTransform);
     } else if (d > kClose) {
         float r2 = Next();
-        if (ki < goalKi_ && r2 < 0.35f) {
-            intent_ = Intent::Charge;
-            in.SetButton("BtnBuff", true);
-            ++presses_;
-            left_ = Frames(60, 180);
-        } else if (ki >= 40 && r2 < 0.4f) {
+        if (ki >= 40 && r2 < 0.15f) {
+            // A dash closes most of the gap at once.
             intent_ = Intent::Dash;
             Tap(in, "BtnFlash");
             left_ = 20;
-        } else if (ki >= 20 && r2 < 0.55f) {
+        } else if (ki < goalKi_ && r2 < 0.45f) {
+            intent_ = Intent::Charge;
+            in.SetButton("BtnBuff", true);
+            ++presses_;
+            left_ = Frames(45, 120);
+        } else if (ki >= 20 && r2 < 0.6f) {
             intent_ = Intent::Shot;
             Tap(in, "BtnSkill1");
             left_ = 18;
-        } else if (p->inputGround && r2 < 0.7f) {
+        } else if (p->inputGround && r2 < 0.65f) {
             // Up and a little toward the opponent.
             intent_ = Intent::FlyUp;
             ae::Vec2 up{p->inputNormalizedVector.x * 0.4f, 1};
             in.SetJoystick(ae::VirtualInput::kJoystickMove, up.Normalized());
-            left_ = Frames(60, 150);
+            left_ = Frames(40, 90);
         } else {
             intent_ = Intent::Approach;
             in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector);
-            left_ = Frames(20, 45);
+            left_ = Frames(30, 60);
         }
     } else {
         float r2 = Next();

@@ -10,6 +10,7 @@
 namespace ae {
 class ScriptedInput;
 }
+class InputControllerV3;
 
 class BattleBot : public ae::Behaviour {
 public:
@@ -38,6 +39,7 @@ private:
     // During a beam clash, taps its button every few frames.
     void TapBeamClash();
     void ReleaseAll(ae::ScriptedInput& in);
+    static ae::Vec2 LandingStick(const InputControllerV3& p);
     float Next();  // [0, 1)
     int Frames(int min, int max);
 
@@ -48,7 +50,7 @@ private:
     int comboWait_ = 0;  // frames until the next swing
     std::uint64_t presses_ = 0;
     std::uint64_t beamTaps_ = 0;
-    int tapWait_ = 0;
-    float goalKi_ = 100;  // frames until the next tap of the clash
+    int tapWait_ = 0;     // frames until the next tap of the clash
+    float goalKi_ = 100;
     ae::Ref<ae::GameObject> beamButton_;
 };

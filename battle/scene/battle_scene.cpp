@@ -41,21 +41,34 @@ using namespace ae;
 
 // With the test bot on the player's side, the result panels are answered too: the first of
 // receive, next, end and back (of the loss panel, or of the notice of a fight that could not be
-// set up) that has been on screen for a moment is pressed.
+// set up) that has been on screen for a moment is pressed; and a Training fight, which has no
+// clock, is left through pause, quit and yes once it is over or has gone on for a while.
 class EndOfFightAutoPress : public Behaviour {
 public:
     static constexpr float kLookTime = 1.5f;
+    static constexpr float kTrainingTime = 40.f;
     std::vector<Ref<UIButton>> order;
+    // Pressed only once the fight is over or a Training fight has gone on for kTrainingTime (the
+    // pause button is on screen during the fight too), timed in real frames: the pause stops
+    // game time.
+    std::vector<Ref<UIButton>> afterResult;
 
     void Update() override {
-        for (const Ref<UIButton>& b : order) {
+        std::vector<Ref<UIButton>> shown = order;
+        GPV3* gp = GPV3::Instance.get();
+        const bool training = gp && gp->battleInfo && gp->battleInfo->mode == GameMode::Training;
+        if (training && gp->gameLaunching) trained_ += Time::deltaTime();
+        if (gp && (gp->fightEnded() || trained_ >= kTrainingTime))
+            shown.insert(shown.end(), afterResult.begin(), afterResult.end());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Ref<UIButton>& b = shown[i];
             if (!b || pressed_.count(b.get()) || !b->gameObject()->activeInHierarchy() || !b->IsInteractable())
                 continue;
             if (shown_ != b.get()) {
                 shown_ = b.get();
                 since_ = 0;
             }
-            since_ += Time::deltaTime();
+            since_ += i < order.size() ? Time::deltaTime() : Time::unscaledDeltaTime();
             if (since_ >= kLookTime) {
                 since_ = 0;
                 Log::Info("Autoplay presses " + b->gameObject()->name);
@@ -70,6 +83,7 @@ public:
 private:
     const UIButton* shown_ = nullptr;
     float since_ = 0;
+    float trained_ = 0;
     std::set<const UIButton*> pressed_;  // each is pressed once
 };
 
@@ -94,6 +108,7 @@ void BindEndOfFightButtons(const BattleHud& hud, GPV3* gp) {
     if (AppOptions::Get().autoplay)
         gp->gameObject()->AddComponentInit<EndOfFightAutoPress>([&](EndOfFightAutoPress& a) {
             a.order = {hud.btnReceive, hud.btnReceiveAds, hud.btnNext, hud.btnEnd, hud.btnBack, hud.btnSetUpStoppedBack};
+            a.afterResult = {hud.btnQuitYes, hud.btnQuit, hud.btnPause};
         });
 }
 

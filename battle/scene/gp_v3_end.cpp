@@ -92,7 +92,8 @@ void GPV3::EndGame(bool isWin) {
             }
         }
         ae::Log::Info(ae::Str(isWin ? "The player won the fight, " : "The player lost the fight, ",
-                              battleInfo->battleStars, " stars, ", gameReward.coin, " coins"));
+                              battleInfo->battleStars, " stars, ", gameReward.coin, " coins, at frame ",
+                              ae::Time::frameCount()));
     }
     if (GPUICtrl* ui = Ui()) ui->ShowKOPanel(isWin);
     StartCoroutine(EndSequence());

@@ -133,7 +133,7 @@ std::string AppOptionsUsage(const std::string& program) {
            "  --fixed-dt S           fixed frame time in seconds; frames run as fast as they can\n"
            "  --screenshot FILE      write the last frame as PNG before quitting\n"
            "  --opened-from CHANNEL  start as if opened from a notification channel\n"
-           "  --autoplay             a bot plays the player's side of a fight\n"
+           "  --autoplay             bots play the menu and the player's side of each fight\n"
            "  --hero N, --enemy N    the player's and the opponent's hero of a --scene 2 fight\n"
            "  --help                 show this help\n";
 }

@@ -16,7 +16,7 @@ struct AppOptions {
     float fixedDt = 0;             // --fixed-dt S: fixed frame time in seconds (0: real time)
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string openedFrom;        // --opened-from CHANNEL: started from a notification
-    bool autoplay = false;         // --autoplay: a bot plays the player's side of a fight
+    bool autoplay = false;         // --autoplay: bots play the menu and the player's side of each fight
     int hero = -1;                 // --hero N: the player's hero of a fight started alone (-1: the default)
     int enemy = -1;                // --enemy N: the opponent's hero of such a fight (-1: by chance)
     bool help = false;             // --help

@@ -342,6 +342,34 @@ TEST_F(SkillFrame, ASeriesDoesNotCompleteAnObjectHandedOutAgain) {
     ASSERT_EQ(Me()->activeSkillList().size(), 1u);
 }
 
+// A transformation replaces the body mid-series: the effect the series holds then goes back.
+struct ReplacedCase {
+    const char* name;
+    bool fourHit;
+    int framesBefore;  // frames of the series before the body goes
+};
+
+class SeriesBodyReplaced : public SkillFrame, public testing::WithParamInterface<ReplacedCase> {};
+
+TEST_P(SeriesBodyReplaced, TheEffectTheSeriesHoldsGoesBack) {
+    const ReplacedCase& c = GetParam();
+    if (c.fourHit)
+        Me()->StartCoroutine(Frame::FourHitSeries(*Me(), Frame::Kind::Skill2, {0.1f, 0.6f, 24, 0.5f}));
+    else
+        Me()->StartCoroutine(Frame::TwoHitSeries(*Me(), nullptr, Frame::Kind::Skill2, {0.15f, 0.7f, 23, 0.2f}));
+    Frames(c.framesBefore);
+    ASSERT_EQ(pool->spawnedCount(), 1);  // the series' effect, still held
+    ae::DestroyImmediate(Me()->gameObject());
+    Frames(1);
+    EXPECT_EQ(pool->spawnedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SeriesBodyReplaced,
+                         testing::Values(ReplacedCase{"TwoHitFirstEffect", false, 3},
+                                         ReplacedCase{"TwoHitFinishersEffect", false, 24},
+                                         ReplacedCase{"FourHit", true, 20}),
+                         [](const testing::TestParamInfo<ReplacedCase>& i) { return std::string(i.param.name); });
+
 // ---- completion
 
 TEST_F(SkillFrame, ImmediateCompletionInTheSameFrameTimedAfterTheObjectsDelay) {

@@ -214,7 +214,8 @@ TEST_F(Launch, TheMenuReopensOnTheViewTheGameStateNames) {
         EXPECT_EQ(gm->currentView(), c.node);
         EXPECT_EQ(Shown(std::string("Views/") + GM::kMainViewName), c.view == GMView::MainView);
         EXPECT_EQ(gm->gameModeSelected, c.mode);
-        EXPECT_EQ(db->gmView, c.view);  // never reset by the menu
+        // Never reset by the manager; the bracket resets it once it has taken the battle's result.
+        EXPECT_EQ(db->gmView, c.view == GMView::TournamentView ? GMView::MainView : c.view);
     }
 }
 

@@ -19,6 +19,8 @@ TEST_F(BattleTest, TheBotFliesUpAndLandsWithItsDust) {
     ASSERT_LT(FramesUntil([&] { return height() > BattleArena::kStandY + 1.f && !player()->inputGround; }, 60 * 30),
               60 * 30)
         << "the bot never flew";
+    // From here the computer holds still, so no swing of its can spoil the landing.
+    enemy()->SetEnabled(false);
     ASSERT_LT(FramesUntil([&] { return bot->intent() == BattleBot::Intent::Land; }, 60 * 30), 60 * 30);
     ae::ParticleSystem* dust = body()->animCtrl->dustLandingEff.get();
     ASSERT_NE(dust, nullptr);

@@ -40,6 +40,23 @@ protected:
         endHp = player()->hp();
         endMaxHp = player()->maxHp;
     }
+    // Plays the fight with the bot until one side is down to half its HP (or a minute passes),
+    // then wins it with the developer's knock-out, so a won fight's flow does not hang on which
+    // side the bot's fight would favour. The grade still reads a real clock and HP.
+    void PlayToWin(std::uint64_t botSeed) {
+        BattleBot::Attach(botSeed);
+        FramesUntil([&] { return gp->gameLaunching; }, 600);
+        auto half = [](const InputControllerV3* c) { return c->hp() < c->maxHp / 2; };
+        FramesUntil([&] { return Ended() || half(player()) || half(enemy()); }, 60 * 60);
+        if (!Ended()) gp->EndgameTest(true);
+        ASSERT_LT(FramesUntil([&] { return Ended(); }, 60), 60) << "no knock-out";
+        ASSERT_TRUE(PlayerWon());
+        endTime = gp->BattleTime();
+        endHp = player()->hp();
+        endMaxHp = player()->maxHp;
+        ASSERT_GT(endHp, 0);
+        EXPECT_LT(endTime, GPV3::kBattleTime);  // the clock ran
+    }
     bool PlayerWon() const { return gp->battleInfo->result == BattleResult::Win; }
 
     ae::UIButton* WinButton(const char* path) const {
@@ -63,8 +80,7 @@ TEST_F(EndFlow, VersusWinReceivesAndReturnsToTheVersusView) {
     NewEndWorld(21);
     Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Easy));
     ASSERT_TRUE(gp->isGameReady);
-    PlayToKnockOut(5);
-    ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
+    ASSERT_NO_FATAL_FAILURE(PlayToWin(5));
     int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
     EXPECT_EQ(db->battleInfo->battleStars, stars);
     EXPECT_EQ(gp->gameReward.coin, db->GetCurrentVersusReward().coin);
@@ -102,8 +118,7 @@ TEST_F(EndFlow, StoryWinStoresStarsAndNextLoadsTheFollowingLevel) {
     Fight(EntityBattleInfo(GameMode::Story, 0, 0, 0, LevelOfDifficult::Easy));
     ASSERT_TRUE(gp->isGameReady);
     auto record = db->battleInfo;
-    PlayToKnockOut(4);
-    ASSERT_TRUE(PlayerWon()) << "this seed's fight is a win";
+    ASSERT_NO_FATAL_FAILURE(PlayToWin(4));
     int stars = GPV3::StarGrade(endTime, endHp, endMaxHp);
     EXPECT_EQ(record->battleStars, stars);
     EXPECT_GT(gp->gameReward.coin, 0);

@@ -1,7 +1,7 @@
 // hero_flow_shot OUT_DIR: the menu scene started by itself over a save in memory, stepped at a
-// fixed 1/60 s: the single-hero chooser in each mode and on a locked hero, and the tournament
-// bracket at its stages, each written as OUT_DIR/NN_name.png. Needs a display (xvfb-run when
-// there is none).
+// fixed 1/60 s: the single-hero chooser in each mode and on a locked hero, the tournament
+// bracket at its stages and the hero gallery, each written as OUT_DIR/NN_name.png. Needs a
+// display (xvfb-run when there is none).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +16,9 @@
 #include "engine/ui/ui.h"
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
+#include "menu/hero_element_ctrl.h"
+#include "menu/heroes_scroller.h"
+#include "menu/heroes_view_ctrl.h"
 #include "menu/select_hero_element_ctrl.h"
 #include "menu/select_heroes_scroller.h"
 
@@ -77,6 +80,56 @@ int main(int argc, char** argv) {
         gm->GoToTournamentMode();
         step(20);
         shot("chooser_tournament");
+        // The bracket: drawn, then after a won knockout, a won quarter final and a lost semi final
+        // (each as the menu reopens after the battle), then a new one won to the end.
+        gm->SelectTournamentHeroId();
+        step(20);
+        shot("bracket_drawn");
+        auto back = [&](bool won) {
+            db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Tournament, 0, 1, LevelOfDifficult::Normal);
+            db->battleInfo->result = won ? BattleResult::Win : BattleResult::Lost;
+            db->gmView = GMView::TournamentView;
+            world.LoadScene(1);
+            step(30);
+            gm = GM::Instance.get();
+            while (gm->CloseTopPanel()) {
+            }
+            step(5);
+        };
+        back(true);
+        shot("bracket_quarter");
+        back(true);
+        shot("bracket_semi");
+        back(false);
+        shot("bracket_lost");
+        gm->ShowSelectModesView();
+        step(5);
+        gm->ShowTournamentModeView();
+        step(20);
+        for (int i = 0; i < 3; ++i) back(true);
+        shot("bracket_final");
+        db->battleInfo->result = BattleResult::Win;
+        db->gmView = GMView::TournamentView;
+        world.LoadScene(1);
+        step(30);
+        shot("bracket_won_reward");
+        gm = GM::Instance.get();
+        ae::GameObject* canvas = ae::GameObject::Find("MenuCanvas");
+        ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
+        step(90);
+        shot("bracket_won");
+        // The gallery on its first visit, then on a locked hero.
+        gm->ShowView("Heroes");
+        step(20);
+        shot("gallery");
+        if (HeroesViewCtrl* v = HeroesViewCtrl::Instance.get()) {
+            auto locked = db->GetLockHeroes();
+            if (!locked.empty())
+                if (HeroElementCtrl* e = v->heroesScroller->ElementOf(locked.back()->id)) e->OnSelected();
+            v->heroesScroller->ScrollToElement(static_cast<int>(v->heroesScroller->elements.size()) - 1);
+        }
+        step(20);
+        shot("gallery_locked");
     }
     std::printf("hero_flow_shot: %d screenshots in %s\n", written, out.c_str());
     return 0;

@@ -1,0 +1,185 @@
+#include "menu/menu_autoplay.h"
+
+#include <functional>
+
+#include "data/db.h"
+#include "engine/core/log.h"
+#include "engine/device/dialog.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_prize_wheel.h"
+#include "menu/btn_claim_spin_reward.h"
+#include "menu/gm.h"
+#include "menu/lucky_wheel_ctrl.h"
+#include "menu/panel_claim_ctrl.h"
+#include "menu/panel_daily_reward_ctrl.h"
+
+namespace {
+
+// path with {state} and {level} put as the story's current level.
+std::string Resolved(std::string path) {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess()) return path;
+    const std::pair<std::string, int> tokens[] = {{"{state}", db->GetCurrentStoryState()},
+                                                  {"{level}", db->GetCurrentStoryLvl()}};
+    for (const auto& [token, value] : tokens)
+        if (auto at = path.find(token); at != std::string::npos) path.replace(at, token.size(), std::to_string(value));
+    return path;
+}
+
+// Every button named name under root, in the order of the hierarchy.
+void Collect(ae::GameObject* root, const std::string& name, std::vector<ae::UIButton*>& out) {
+    if (!root) return;
+    for (ae::Transform* t : root->transform()->children()) {
+        ae::GameObject* go = t->gameObject();
+        if (go->name == name)
+            if (auto* b = go->GetComponent<ae::UIButton>()) out.push_back(b);
+        Collect(go, name, out);
+    }
+}
+
+}  // namespace
+
+const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
+    static const std::vector<Road> roads = {
+        {"versus",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnVersus", "Views/SelectModes/Content/ContentVersus/BtnGo",
+          "Views/ModeVersus/BtnPick", "Views/ModeVersus/BtnFight"}},
+        // The story's next level on the map.
+        {"story",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory", "Views/SelectModes/Content/ContentStory/BtnGo",
+          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight"}},
+        // Left through the pause panel once the fight is over (the battle's autoplay does that).
+        {"training",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
+          "Views/SelectModes/Content/ContentTraining/BtnGo", "Views/ChooseSingleHero/BtnEnter"}},
+    };
+    return roads;
+}
+
+void MenuAutoplay::Start() { StartCoroutine(Play()); }
+
+ae::GameObject* MenuAutoplay::Canvas() const { return ae::GameObject::Find("MenuCanvas"); }
+
+bool MenuAutoplay::Shown(const std::string& path) const {
+    ae::GameObject* go = ae::ui::Find(Canvas(), path);
+    return go && go->activeInHierarchy();
+}
+
+bool MenuAutoplay::Press(ae::UIButton* button) {
+    if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+    ae::Log::Info("Autoplay presses " + button->gameObject()->name);
+    return button->Click();
+}
+
+bool MenuAutoplay::Press(const std::string& path) {
+    ae::GameObject* go = ae::ui::Find(Canvas(), path);
+    return go && Press(go->GetComponent<ae::UIButton>());
+}
+
+ae::Routine MenuAutoplay::Play() {
+    const Road& road = Roads()[static_cast<std::size_t>(visits % static_cast<int>(Roads().size()))];
+    ++visits;
+    co_await ae::Wait(kLookTime);  // the start-up prompts open in the menu's first frames
+    co_await StartCoroutine(LoginGift());
+    co_await StartCoroutine(Wheel());
+    // The rate prompt: later.
+    if (ae::TwoButtonDialog* rate = ae::TwoButtonDialog::Current()) {
+        ae::Log::Info("Autoplay answers the dialog: later");
+        rate->Press(1);
+    }
+    if (GM* gm = GM::Instance.get())
+        while (gm->CloseTopPanel()) co_await ae::Wait(kLookTime);
+    co_await StartCoroutine(Quests());
+    co_await StartCoroutine(Drive(road));
+}
+
+ae::Routine MenuAutoplay::LoginGift() {
+    GM* gm = GM::Instance.get();
+    PanelDailyRewardCtrl* daily = gm ? gm->panelDaily.get() : nullptr;
+    if (!daily || !daily->gameObject()->activeInHierarchy()) co_return;
+    if (Press(daily->btnClaim.get())) {
+        co_await ae::Wait(kLookTime);
+        if (PanelClaimCtrl* claim = daily->panelClaim.get())
+            if (Press(claim->BtnNo.get()) || Press(claim->BtnOk.get())) co_await ae::Wait(kLookTime);
+        co_await StartCoroutine(TakeReceived());
+    }
+    if (GM* g = GM::Instance.get(); g && daily && daily->gameObject()->activeInHierarchy()) g->HidePanelDaily();
+}
+
+ae::Routine MenuAutoplay::Wheel() {
+    GM* gm = GM::Instance.get();
+    if (!gm || !gm->panelWheelCtrl) co_return;
+    LuckyWheelCtrl* wheel = gm->panelWheelCtrl.get();
+    // Opened by the start-up prompts, or from the main view when its free spin is ready.
+    if (!wheel->gameObject()->activeInHierarchy()) {
+        gm->ShowPanelLuckyWheel();
+        co_await ae::Wait(kLookTime);
+    }
+    if (!gm->panelWheelCtrl) co_return;
+    if (Press(wheel->btnSpin.get())) {
+        for (float t = 0; wheel->wheel && wheel->wheel->spinning() && t < kSpinWait; t += kLookTime)
+            co_await ae::Wait(kLookTime);
+        co_await ae::Wait(kLookTime);
+        co_await StartCoroutine(TakeReceived());
+    }
+    for (const ae::Ref<BtnClaimSpinReward>& claim : wheel->btnClaims) {
+        if (claim && Press(claim->GetComponent<ae::UIButton>())) {
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+        }
+    }
+    if (GM* g = GM::Instance.get()) g->HidePanelLuckyWheel();
+}
+
+ae::Routine MenuAutoplay::Quests() {
+    GM* gm = GM::Instance.get();
+    if (!gm) co_return;
+    gm->ShowPanelQA();
+    co_await ae::Wait(kLookTime);
+    for (const char* tab : {"Panels/PanelQA/Card/BtnQuests", "Panels/PanelQA/Card/BtnAchievements"}) {
+        Press(tab);
+        co_await ae::Wait(kLookTime);
+        for (int i = 0; i < kMaxClaims; ++i) {
+            std::vector<ae::UIButton*> claims;
+            Collect(ae::ui::Find(Canvas(), "Panels/PanelQA"), "BtnClaim", claims);
+            bool pressed = false;
+            for (ae::UIButton* b : claims)
+                if ((pressed = Press(b))) break;
+            if (!pressed) break;
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+        }
+    }
+    if (GM* g = GM::Instance.get()) g->HidePanelQA();
+}
+
+ae::Routine MenuAutoplay::TakeReceived() {
+    for (int i = 0; i < 4; ++i) {
+        if (!Press("Panels/PanelReceive/Card/BtnReceive") && !Press("Panels/PanelNotify/Card/BtnOK")) co_return;
+        co_await ae::Wait(kLookTime);
+    }
+}
+
+ae::Routine MenuAutoplay::Drive(const Road& road) {
+    ae::Log::Info("Autoplay goes to a " + road.name + " fight");
+    if (GM* gm = GM::Instance.get()) gm->ShowMainView();
+    for (const std::string& path : road.presses) {
+        co_await ae::Wait(kLookTime);
+        if (!Press(Resolved(path))) {
+            ae::Log::Warn("Autoplay: no " + Resolved(path) + " to press on the " + road.name + " road");
+            break;
+        }
+    }
+    for (float t = 0; t < kLaunchWait; t += kLookTime) {
+        GM* gm = GM::Instance.get();
+        if (!gm || gm->launching()) co_return;  // the battle is on its way
+        co_await ae::Wait(kLookTime);
+    }
+    // Nothing launched: back to the main view, and the next road on the next try.
+    ae::Log::Warn("Autoplay: the " + road.name + " road launched no fight; trying the next road");
+    if (GM* gm = GM::Instance.get()) {
+        while (gm->CloseTopPanel()) {}
+        gm->ShowMainView();
+    }
+    StartCoroutine(Play());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The menu's side of --autoplay: plays the menu as a player would. On each visit it answers the
+// start-up prompts (takes the login gift, spins the free wheel spin when it may and claims the
+// wheel's milestones), claims the earned quests and achievements, then goes through the menu to
+// the next fight of its round of roads (Versus, Story, Training). The battle's own bot plays the
+// fight and its result panels bring the menu back, where the next visit goes on. Deterministic
+// under a seeded random source: it draws nothing itself.
+//
+//   gmObject->AddComponent<MenuAutoplay>();   // the menu scene does this under --autoplay
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+
+class MenuAutoplay : public ae::Behaviour {
+public:
+    static constexpr float kLookTime = 0.8f;     // a moment on each screen before pressing
+    static constexpr float kSpinWait = 15.f;     // the longest wait for the wheel to stop
+    static constexpr float kLaunchWait = 10.f;   // a road that has launched nothing by then is left
+    static constexpr int kMaxClaims = 40;        // claims of one panel in one visit, at most
+
+    // A road to a fight: the buttons pressed in turn from the main view (paths under the menu
+    // canvas; {state} and {level} stand for the story's current level).
+    struct Road {
+        std::string name;
+        std::vector<std::string> presses;
+    };
+    // The roads in the order they are played, one per visit, then round again.
+    static const std::vector<Road>& Roads();
+
+    // Visits of the menu in this run; the visit plays Roads()[visits % size].
+    inline static int visits = 0;
+
+    void Start() override;
+
+private:
+    ae::Routine Play();
+    ae::Routine LoginGift();
+    ae::Routine Wheel();
+    ae::Routine Quests();
+    ae::Routine TakeReceived();
+    ae::Routine Drive(const Road& road);
+    // Presses the button at path when it is shown and may be pressed; logs what it pressed.
+    bool Press(const std::string& path);
+    bool Press(ae::UIButton* button);
+    bool Shown(const std::string& path) const;
+    ae::GameObject* Canvas() const;
+};

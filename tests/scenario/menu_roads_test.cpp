@@ -1,0 +1,279 @@
+// The menu as a new player meets it from the boot scene: a way back from every view and panel
+// that the main view opens, a Training fight through the menu and back, and the menu's autoplay.
+#include "scenario/battle_fixture.h"
+
+#include "app/game_scenes.h"
+#include "data/db_quest.h"
+#include "engine/input/raw_input.h"
+#include "engine/ui/format.h"
+#include "engine/ui/ui.h"
+#include "engine/core/app_options.h"
+#include "engine/core/log.h"
+#include "menu/gm.h"
+#include "menu/menu_autoplay.h"
+#include "menu/menu_parts.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace battle_test {
+namespace {
+
+class MenuRoads : public BattleTest {
+protected:
+    std::string dir, savedDir;
+    Db* gameState = nullptr;
+    ae::GameObject* menu = nullptr;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        char tmpl[] = "/tmp/menu_roads_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        savedDir = ae::Prefs::DataDir();
+        ae::Prefs::SetDataDir(dir);
+        ae::Prefs::Set(ae::PrefStore::OpenFile(dir + "/prefs.db"));  // the save on disk, as the game keeps it
+    }
+    void TearDown() override {
+        BattleTest::TearDown();
+        ae::Prefs::SetDataDir(savedDir);
+        std::filesystem::remove_all(dir);
+    }
+
+    // A new world from the boot scene, stepped until the menu shows.
+    void Boot(std::uint64_t seed) {
+        world.reset();
+        HeroesUnlockData::RestoreShippedRows();
+        ae::Random::InitState(seed);
+        world = std::make_unique<ae::World>();
+        world->time.fixedDeltaTime = kFrame;
+        RegisterGameScenes(*world);
+        world->LoadScene(0);
+        for (int i = 0; i < 60 * 10 && !(GM::Instance && world->activeScene().buildIndex == 1); ++i) world->Step(kFrame);
+        world->Step(kFrame);
+        gameState = ae::FindObjectOfType<Db>(true);
+        ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+        menu = ae::GameObject::Find("MenuCanvas");
+        ASSERT_TRUE(menu && GM::Instance);
+    }
+    // Steps until done holds; false when it does not within maxFrames.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 60 * 10) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world->Step(kFrame);
+        }
+        return done();
+    }
+    // From a launch on the menu to the fight under way, then back on the menu once leave() has
+    // been pressed in the battle.
+    void FightAndBack(GameMode mode, const std::function<void()>& leave) {
+        ASSERT_TRUE(StepUntil([] { return GPV3::Instance && GPV3::Instance->gameLaunching; }));
+        EXPECT_EQ(world->activeScene().buildIndex, 2);
+        ASSERT_TRUE(gameState->battleInfo);
+        EXPECT_EQ(gameState->battleInfo->mode, mode);
+        leave();
+        ASSERT_TRUE(StepUntil([&] { return world->activeScene().buildIndex == 1 && GM::Instance; }));
+        world->Step(kFrame);
+        menu = ae::GameObject::Find("MenuCanvas");
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(ae::Time::timeScale(), 1.f);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(kFrame);
+    }
+    bool Shown(const std::string& path) const {
+        ae::GameObject* go = ae::ui::Find(menu, path);
+        return go && go->activeInHierarchy();
+    }
+    std::string Text(const std::string& path) const {
+        auto* label = ae::ui::Find<ae::UILabel>(menu, path);
+        return label ? label->text : "<none>";
+    }
+    // A key pressed for one frame and let go in the next, as the program's loop sees it.
+    void Press(ae::Key key) {
+        for (bool down : {true, false}) {
+            ae::RawInput::BeginFrame();
+            ae::RawInput::SetKey(key, down);
+            world->Step(kFrame);
+        }
+        ae::RawInput::BeginFrame();
+    }
+};
+
+// Every view the main view leads to, reached by its buttons: it has a Back button, and both
+// Back and Escape lead to the view it came from, then on to the main view.
+TEST_F(MenuRoads, EveryViewHasAWayBack) {
+    struct Case {
+        const char* view;
+        std::vector<const char*> clicks;  // from the main view
+        const char* back;
+    };
+    const Case cases[] = {
+        {"SelectModes", {"Views/MainView/BtnPlay"}, "MainView"},
+        {"ModeVersus", {"Views/MainView/BtnPlay", "Views/SelectModes/Content/ContentVersus/BtnGo"}, "SelectModes"},
+        {"ModeStory",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory", "Views/SelectModes/Content/ContentStory/BtnGo"},
+         "SelectModes"},
+        {"ChooseSingleHero",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTournament",
+          "Views/SelectModes/Content/ContentTournament/BtnNewTournament"},
+         "SelectModes"},
+        {"ChooseSingleHero",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
+          "Views/SelectModes/Content/ContentTraining/BtnGo"},
+         "SelectModes"},
+        {"Heroes", {"Views/MainView/Buttons/BtnHeroes"}, "MainView"},
+        {"Store", {"Views/MainView/Buttons/BtnShop"}, "MainView"},
+        {"Store", {"TopBar/Gems/BtnAdd"}, "MainView"},
+    };
+    Boot(32);
+    for (const Case& c : cases) {
+        for (bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(c.view) + (escape ? " by Escape" : " by Back"));
+            for (const char* click : c.clicks) {
+                ASSERT_TRUE(ae::ui::Click(menu, click)) << click;
+            }
+            Frames(2);
+            ASSERT_EQ(GM::Instance->currentView(), c.view);
+            EXPECT_TRUE(Shown("TopBar/BtnBack"));
+            for (std::string at = c.view; at != "MainView";) {
+                const MenuPart* part = MenuParts::Find(at);
+                ASSERT_TRUE(part);
+                if (escape)
+                    Press(ae::Key::Escape);
+                else
+                    ASSERT_TRUE(ae::ui::Click(menu, "TopBar/BtnBack"));
+                Frames(1);
+                if (at == c.view) {
+                    EXPECT_EQ(GM::Instance->currentView(), c.back);
+                }
+                ASSERT_NE(GM::Instance->currentView(), at) << "stuck on " << at;
+                at = GM::Instance->currentView();
+            }
+            EXPECT_FALSE(Shown("TopBar/BtnBack"));
+        }
+    }
+}
+
+// Every panel the main view and the top bar open closes with its own button and with Escape,
+// over the main view, and the main view is usable again.
+TEST_F(MenuRoads, EveryPanelCloses) {
+    struct Case {
+        const char* panel;
+        std::vector<const char*> opens;  // from the main view
+        const char* close;               // under the panel
+    };
+    const Case cases[] = {
+        {"PanelQA", {"Views/MainView/Buttons/BtnQuests"}, "Card/BtnClose"},
+        {"PanelLuckyWheel", {"Views/MainView/Buttons/BtnWheel"}, "View/Card/BtnClose"},
+        {"PanelDaily", {"Views/MainView/Buttons/BtnDailyGift"}, "View/Body/Card/BtnLater"},
+        {"PanelSetting", {"TopBar/BtnSetting"}, "Card/BtnClose"},
+        {"PanelControl", {"TopBar/BtnSetting", "Panels/PanelSetting/Card/BtnControl"}, "Card/BtnClose"},
+    };
+    Boot(33);
+    for (const Case& c : cases) {
+        for (bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(c.panel) + (escape ? " by Escape" : " by its button"));
+            for (const char* open : c.opens) {
+                ASSERT_TRUE(ae::ui::Click(menu, open)) << open;
+            }
+            Frames(2);
+            const std::string panel = std::string("Panels/") + c.panel;
+            ASSERT_TRUE(Shown(panel));
+            if (escape) {
+                // Escape closes the topmost panel, then the one under it; the view stays.
+                for (int i = 0; i < 3 && (Shown(panel) || Shown("Panels/PanelSetting")); ++i) Press(ae::Key::Escape);
+            } else {
+                ASSERT_TRUE(ae::ui::Click(menu, panel + "/" + c.close));
+                if (Shown("Panels/PanelSetting")) {
+                    ASSERT_TRUE(ae::ui::Click(menu, "Panels/PanelSetting/Card/BtnClose"));
+                }
+            }
+            Frames(2);
+            EXPECT_FALSE(Shown(panel));
+            EXPECT_FALSE(Shown("Panels/PanelSetting"));
+            EXPECT_EQ(GM::Instance->currentView(), "MainView");
+            ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+            EXPECT_EQ(GM::Instance->currentView(), "SelectModes");
+            GM::Instance->ShowMainView();
+        }
+    }
+}
+
+// Training: a hero chosen, the fight left through the pause panel's quit, and the menu again
+// with nothing counted; the next launch is not refused as one already under way.
+TEST_F(MenuRoads, TrainingLeftThroughThePausePanel) {
+    Boot(34);
+    const int coins = gameState->player()->coins;
+    const int versus = DbQuest::Instance()->nDailyVersus;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/MainView/BtnPlay"));
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Tabs/BtnTraining"));
+        ASSERT_TRUE(ae::ui::Click(menu, "Views/SelectModes/Content/ContentTraining/BtnGo"));
+        ASSERT_EQ(GM::Instance->currentView(), "ChooseSingleHero");
+        Press(ae::Key::Enter);  // the view's primary action: fight with the chosen hero
+        FightAndBack(GameMode::Training, [&] {
+            ae::GameObject* hud = ae::GameObject::Find("HUDCanvas");
+            ASSERT_TRUE(hud);
+            ASSERT_TRUE(ae::ui::Click(hud, "BtnPause"));
+            EXPECT_EQ(ae::Time::timeScale(), 0.f);
+            ASSERT_TRUE(ae::ui::Click(hud, "PanelPause/Card/BtnQuit"));
+            ASSERT_TRUE(ae::ui::Click(hud, "PanelPause/PanelQuit/Card/BtnYes"));
+        });
+        EXPECT_EQ(GM::Instance->currentView(), "MainView");
+        EXPECT_EQ(gameState->battleInfo->result, BattleResult::Launch);  // no result written
+        EXPECT_EQ(gameState->player()->coins, coins);
+        EXPECT_EQ(DbQuest::Instance()->nDailyVersus, versus);
+    }
+}
+
+// Under --autoplay, from a first boot: the free wheel spin taken, then fight after fight through
+// the menu in the round of roads (the story's next level from the map, a Training fight left
+// through the pause panel), the Versus fight counted, and the menu again after each; nothing
+// goes wrong on the way.
+TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    const std::size_t errors = ae::Log::Count(ae::LogLevel::Error);
+    Boot(36);
+    std::vector<GameMode> fights;
+    int lastScene = 1;
+    const bool fought = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 2 && lastScene == 1) fights.push_back(gameState->battleInfo->mode);
+        lastScene = scene;
+        return fights.size() == 3 && scene == 1 && GM::Instance;
+    }, 60 * 60 * 30);
+    ae::AppOptions::Get().autoplay = false;
+    ASSERT_TRUE(fought);
+    Frames(1);
+    EXPECT_EQ(fights, (std::vector<GameMode>{GameMode::Versus, GameMode::Story, GameMode::Training}));
+    EXPECT_EQ(MenuAutoplay::visits, 4);
+    EXPECT_EQ(DbQuest::Instance()->nVersus, 1);
+    EXPECT_EQ(gameState->player()->nSpin, 1);  // the first visit's free spin; then it waits
+    EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
+}
+
+// On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
+TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
+    Boot(37);  // the first run records its day
+    const int day = gameState->rewardDay();
+    const int coins = gameState->player()->coins;
+    ae::Clock::SetNowOverride([] { return ae::DateTime{2024, 6, 13, 10, 0, 0}; });
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    Boot(37);
+    ASSERT_TRUE(Shown("Panels/PanelDaily"));
+    const bool answered = StepUntil([&] { return gameState->rewardDay() != day; }, 60 * 20);
+    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 60));
+    ae::AppOptions::Get().autoplay = false;
+    EXPECT_TRUE(answered);
+    EXPECT_GT(gameState->player()->coins, coins);
+    EXPECT_GE(gameState->player()->nSpin, 1);
+    EXPECT_FALSE(Shown("Panels/PanelDaily"));
+    EXPECT_FALSE(Shown("Panels/PanelLuckyWheel"));
+}
+
+}  // namespace
+}  // namespace battle_test
