@@ -52,8 +52,20 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"training",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
           "Views/SelectModes/Content/ContentTraining/BtnGo", "Views/ChooseSingleHero/BtnEnter"}},
+        // A new tournament through the chooser (its preselected hero), or the one in progress
+        // straight to its bracket; then the bracket's FIGHT.
+        {"tournament",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTournament",
+          "Views/SelectModes/Content/ContentTournament/BtnContinue|Views/SelectModes/Content/ContentTournament/BtnNewTournament",
+          "?Views/ChooseSingleHero/BtnEnter", "Views/ModeTournament/BtnFight/Btn"}},
     };
     return roads;
+}
+
+int MenuAutoplay::RoadIndex(const std::string& name) {
+    for (std::size_t i = 0; i < Roads().size(); ++i)
+        if (Roads()[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 void MenuAutoplay::Start() { StartCoroutine(Play()); }
@@ -77,9 +89,14 @@ bool MenuAutoplay::Press(const std::string& path) {
 }
 
 ae::Routine MenuAutoplay::Play() {
-    const Road& road = Roads()[static_cast<std::size_t>(visits % static_cast<int>(Roads().size()))];
     ++visits;
     co_await ae::Wait(kLookTime);  // the start-up prompts open in the menu's first frames
+    co_await StartCoroutine(TournamentReward());
+    Db* db = ae::FindObjectOfType<Db>(true);
+    const bool inTournament = db && db->loadDbSuccess() && db->player() && db->player()->inTournament;
+    const int size = static_cast<int>(Roads().size());
+    const int index = inTournament ? RoadIndex("tournament") : ((nextRoad++ % size) + size) % size;
+    const Road& road = Roads()[static_cast<std::size_t>(index)];
     co_await StartCoroutine(LoginGift());
     co_await StartCoroutine(Wheel());
     // The rate prompt: later.
@@ -153,6 +170,18 @@ ae::Routine MenuAutoplay::Quests() {
     if (GM* g = GM::Instance.get()) g->HidePanelQA();
 }
 
+// Back from a tournament's won final: the reward panel's CLAIM.
+ae::Routine MenuAutoplay::TournamentReward() {
+    for (const char* claim : {"Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim",
+                              "Views/ModeTournament/PanelWin/Card/BtnAfterAds/BtnClaim"}) {
+        if (Press(claim)) {
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+            co_return;
+        }
+    }
+}
+
 ae::Routine MenuAutoplay::TakeReceived() {
     for (int i = 0; i < 4; ++i) {
         if (!Press("Panels/PanelReceive/Card/BtnReceive") && !Press("Panels/PanelNotify/Card/BtnOK")) co_return;
@@ -163,10 +192,15 @@ ae::Routine MenuAutoplay::TakeReceived() {
 ae::Routine MenuAutoplay::Drive(const Road& road) {
     ae::Log::Info("Autoplay goes to a " + road.name + " fight");
     if (GM* gm = GM::Instance.get()) gm->ShowMainView();
-    for (const std::string& path : road.presses) {
+    for (const std::string& press : road.presses) {
         co_await ae::Wait(kLookTime);
-        if (!Press(Resolved(path))) {
-            ae::Log::Warn("Autoplay: no " + Resolved(path) + " to press on the " + road.name + " road");
+        const bool optional = !press.empty() && press[0] == '?';
+        const std::string path = Resolved(optional ? press.substr(1) : press);
+        const std::size_t bar = path.find('|');
+        const bool pressed =
+            bar == std::string::npos ? Press(path) : (Press(path.substr(0, bar)) || Press(path.substr(bar + 1)));
+        if (!pressed && !optional) {
+            ae::Log::Warn("Autoplay: no " + path + " to press on the " + road.name + " road");
             break;
         }
     }

@@ -255,6 +255,56 @@ TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
     EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
 }
 
+// Under --autoplay, the tournament road from boot: a new tournament through mode selection and the
+// chooser, its rounds fought one after another from the bracket until it ends, the reward taken
+// when the final is won, and then the next road (Versus) in turn.
+TEST_F(MenuRoads, AutoplayPlaysAWholeTournamentThenGoesOn) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    MenuAutoplay::nextRoad = MenuAutoplay::RoadIndex("tournament");
+    const std::size_t errors = ae::Log::Count(ae::LogLevel::Error);
+    Boot(41);
+    const int coins = gameState->player()->coins;
+    std::vector<GameMode> fights;
+    std::vector<int> wins;  // battles won by the player's slot when each fight starts
+    bool bracketOnReturn = true, wasIn = false;
+    int lastScene = 1;
+    const bool done = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 2 && lastScene == 1) fights.push_back(gameState->battleInfo->mode);
+        if (scene == 1 && lastScene == 2 && GM::Instance && fights.back() == GameMode::Tournament) {
+            // The menu comes back on the bracket after each tournament fight.
+            world->Step(kFrame);
+            menu = ae::GameObject::Find("MenuCanvas");
+            bracketOnReturn = bracketOnReturn && Shown("Views/ModeTournament");
+        }
+        lastScene = scene;
+        wasIn = wasIn || gameState->player()->inTournament;
+        return !fights.empty() && fights.back() != GameMode::Tournament;
+    }, 60 * 60 * 60);
+    ae::AppOptions::Get().autoplay = false;
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(wasIn);
+    EXPECT_TRUE(bracketOnReturn);
+    ASSERT_GE(fights.size(), 2u);
+    const std::size_t rounds = fights.size() - 1;
+    EXPECT_LE(rounds, 4u);
+    for (std::size_t i = 0; i < rounds; ++i) EXPECT_EQ(fights[i], GameMode::Tournament) << i;
+    EXPECT_EQ(fights.back(), GameMode::Versus);  // the road after the tournament's
+    EXPECT_FALSE(gameState->player()->inTournament);
+    ASSERT_TRUE(gameState->tournamentData);
+    EXPECT_TRUE(gameState->tournamentData->end);
+    EXPECT_EQ(DbQuest::Instance()->nTournament, static_cast<int>(rounds));
+    // A champion has played four rounds and been paid the final's reward once.
+    const bool champion = DbQuest::Instance()->nCompleteTournament == 1;
+    EXPECT_EQ(champion, rounds == 4u);
+    if (champion) {
+        const EntityReward reward = gameState->GetTournamentReward(gameState->tournamentData->difficult);
+        EXPECT_GE(gameState->player()->coins, coins + reward.coin);
+    }
+    EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
+}
+
 // On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
 TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
     Boot(37);  // the first run records its day
