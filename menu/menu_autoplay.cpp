@@ -9,6 +9,9 @@
 #include "engine/ui/ui_prize_wheel.h"
 #include "menu/btn_claim_spin_reward.h"
 #include "menu/gm.h"
+#include "menu/hero_element_ctrl.h"
+#include "menu/heroes_scroller.h"
+#include "menu/heroes_view_ctrl.h"
 #include "menu/lucky_wheel_ctrl.h"
 #include "menu/panel_claim_ctrl.h"
 #include "menu/panel_daily_reward_ctrl.h"
@@ -107,6 +110,7 @@ ae::Routine MenuAutoplay::Play() {
     if (GM* gm = GM::Instance.get())
         while (gm->CloseTopPanel()) co_await ae::Wait(kLookTime);
     co_await StartCoroutine(Quests());
+    co_await StartCoroutine(UnlockHero());
     co_await StartCoroutine(Drive(road));
 }
 
@@ -180,6 +184,49 @@ ae::Routine MenuAutoplay::TournamentReward() {
             co_return;
         }
     }
+}
+
+bool MenuAutoplay::Affordable(const Db& db, const EntityUnlock& record) {
+    if (record.status || !record.ready || !db.player()) return false;
+    switch (record.type) {
+        case UnlockType::Coin: return static_cast<float>(db.player()->coins) >= record.price;
+        case UnlockType::Gem: return static_cast<float>(db.player()->gems) >= record.price;
+        default: return false;
+    }
+}
+
+// The first hero in the gallery's order that the coins or gems pay for: chosen, then UNLOCK.
+ae::Routine MenuAutoplay::UnlockHero() {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess()) co_return;
+    bool any = false;
+    for (const auto& record : db->GetLockHeroes()) any = any || (record && Affordable(*db, *record));
+    GM* gm = GM::Instance.get();
+    if (!any || !gm) co_return;
+    gm->ShowMainView();
+    co_await ae::Wait(kLookTime);
+    if (!Press("Views/MainView/Buttons/BtnHeroes")) co_return;
+    co_await ae::Wait(kLookTime);
+    HeroesViewCtrl* gallery = HeroesViewCtrl::Instance.get();
+    HeroesScroller* grid = gallery ? gallery->heroesScroller.get() : nullptr;
+    HeroElementCtrl* chosen = nullptr;
+    if (grid)
+        for (const ae::Ref<HeroElementCtrl>& e : grid->elements)
+            if (e && e->unlockData && Affordable(*db, *e->unlockData)) {
+                chosen = e.get();
+                break;
+            }
+    if (chosen && Press(chosen->GetComponent<ae::UIButton>())) {
+        const int heroId = chosen->heroId();
+        co_await ae::Wait(kLookTime);
+        if (HeroesViewCtrl::Instance && HeroesViewCtrl::Instance->GetSelectHeroId() == heroId &&
+            Press("Views/Heroes/UnlockStatus/Locked/BtnUnlock")) {
+            ae::Log::Info("Autoplay unlocks hero " + std::to_string(heroId));
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+        }
+    }
+    if (GM* g = GM::Instance.get()) g->ShowMainView();
 }
 
 ae::Routine MenuAutoplay::TakeReceived() {

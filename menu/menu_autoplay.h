@@ -5,7 +5,8 @@
 // the next fight of its round of roads (Versus, Story, Training, Tournament). The battle's own bot
 // plays the fight and its result panels bring the menu back, where the next visit goes on. A
 // tournament in progress is played on, round after round, before the next road; its reward is
-// taken when it ends. Deterministic
+// taken when it ends. When the coins (or gems) reach a locked hero's price, the visit first
+// unlocks that hero in the Heroes gallery through its own buttons. Deterministic
 // under a seeded random source: it draws nothing itself.
 //
 //   gmObject->AddComponent<MenuAutoplay>();   // the menu scene does this under --autoplay
@@ -14,6 +15,9 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
+
+class EntityUnlock;
+class Db;
 
 class MenuAutoplay : public ae::Behaviour {
 public:
@@ -39,6 +43,8 @@ public:
     inline static int nextRoad = 0;
     // The index of the road named name in Roads(), or -1.
     static int RoadIndex(const std::string& name);
+    // Whether the player's coins or gems pay for the locked hero of record now.
+    static bool Affordable(const Db& db, const EntityUnlock& record);
 
     void Start() override;
 
@@ -49,6 +55,7 @@ private:
     ae::Routine Quests();
     ae::Routine TakeReceived();
     ae::Routine TournamentReward();
+    ae::Routine UnlockHero();
     ae::Routine Drive(const Road& road);
     // Presses the button at path when it is shown and may be pressed; logs what it pressed.
     bool Press(const std::string& path);

@@ -305,6 +305,54 @@ TEST_F(MenuRoads, AutoplayPlaysAWholeTournamentThenGoesOn) {
     EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
 }
 
+// Under --autoplay, a visit that can pay for a locked hero unlocks one (and only one) in the Heroes
+// gallery through its buttons, paying its price, then goes on to its fight; a visit that cannot
+// pay for any leaves the heroes as they were.
+TEST_F(MenuRoads, AutoplayUnlocksAHeroWhenItCanAffordOne) {
+    struct Case {
+        const char* name;
+        bool affordable;
+    };
+    for (const Case& c : {Case{"rich", true}, Case{"priced out", false}}) {
+        SCOPED_TRACE(c.name);
+        ae::AppOptions::Get().autoplay = true;
+        MenuAutoplay::visits = 0;
+        MenuAutoplay::nextRoad = 0;
+        Boot(43);
+        // The first visit waits a moment before it acts: set the purse (or the prices) now.
+        const auto locked = gameState->GetLockHeroes();
+        ASSERT_FALSE(locked.empty());
+        if (c.affordable) {
+            gameState->player()->coins = 1000000;
+            gameState->player()->gems = 100000;
+        } else {
+            for (const auto& r : locked) r->price = 1e9f;
+        }
+        const int spentCoins = DbQuest::Instance()->nSpendCoin, spentGems = DbQuest::Instance()->nSpendGem;
+        ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 120));
+        ae::AppOptions::Get().autoplay = false;
+        std::vector<std::shared_ptr<EntityUnlock>> unlocked;
+        for (const auto& r : locked)
+            if (r->status) unlocked.push_back(r);
+        if (!c.affordable) {
+            EXPECT_TRUE(unlocked.empty());
+            continue;
+        }
+        ASSERT_EQ(unlocked.size(), 1u);
+        const EntityUnlock& hero = *unlocked[0];
+        ASSERT_TRUE(hero.type == UnlockType::Coin || hero.type == UnlockType::Gem);
+        const int price = static_cast<int>(hero.price);
+        // The purse is what was set, plus every gain on the way (gains feed the spend counters),
+        // less the price.
+        const int gainedCoins = DbQuest::Instance()->nSpendCoin - spentCoins;
+        const int gainedGems = DbQuest::Instance()->nSpendGem - spentGems;
+        const bool coins = hero.type == UnlockType::Coin;
+        EXPECT_EQ(gameState->player()->coins, 1000000 + gainedCoins - (coins ? price : 0));
+        EXPECT_EQ(gameState->player()->gems, 100000 + gainedGems - (coins ? 0 : price));
+        EXPECT_TRUE(gameState->GetUnlockHeroStatus(hero.id)->status);
+    }
+}
+
 // On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
 TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
     Boot(37);  // the first run records its day
