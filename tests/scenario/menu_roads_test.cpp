@@ -353,6 +353,80 @@ TEST_F(MenuRoads, AutoplayUnlocksAHeroWhenItCanAffordOne) {
     }
 }
 
+// The game stopped and started again (a new world on the same save) with a story under way and
+// a tournament between rounds: both are found where they were, through the menu, and autoplay goes
+// on with the same bracket.
+TEST_F(MenuRoads, ARestartFindsTheStoryAndTheTournamentWhereTheyWere) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    MenuAutoplay::nextRoad = MenuAutoplay::RoadIndex("story");
+    Boot(41);
+    int lastScene = 1;
+    bool storyFought = false, tournamentFought = false;
+    // Story first, then Training, then a tournament whose first round is won.
+    const bool midway = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 2 && lastScene == 1) {
+            storyFought = storyFought || gameState->battleInfo->mode == GameMode::Story;
+            tournamentFought = tournamentFought || gameState->battleInfo->mode == GameMode::Tournament;
+        }
+        lastScene = scene;
+        return tournamentFought && scene == 1 && GM::Instance && MenuAutoplay::visits >= 4 &&
+               gameState->player()->inTournament && gameState->tournamentData &&
+               gameState->tournamentData->currentState != TournamentState::Knockout;
+    }, 60 * 60 * 60);
+    ae::AppOptions::Get().autoplay = false;
+    ASSERT_TRUE(midway) << "story fought " << storyFought << ", tournament fought " << tournamentFought;
+    EXPECT_TRUE(storyFought);
+    const int state = gameState->GetCurrentStoryState(), level = gameState->GetCurrentStoryLvl();
+    EXPECT_GT(state * 9 + level, 0);  // the story has moved on
+    const std::vector<int> stars = gameState->storyLevels;
+    const EntityTournament bracket = *gameState->tournamentData;
+
+    Boot(42);  // a new world on the same save
+    EXPECT_EQ(gameState->GetCurrentStoryState(), state);
+    EXPECT_EQ(gameState->GetCurrentStoryLvl(), level);
+    EXPECT_EQ(gameState->storyLevels, stars);
+    ASSERT_TRUE(gameState->player()->inTournament);
+    // The tournament tab offers to continue, straight to the bracket as it was.
+    for (const char* path : {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTournament"}) {
+        ae::ui::Click(menu, path);
+        Frames(30);
+    }
+    EXPECT_TRUE(Shown("Views/SelectModes/Content/ContentTournament/BtnContinue"));
+    EXPECT_FALSE(Shown("Views/SelectModes/Content/ContentTournament/BtnNewTournament"));
+    ae::ui::Click(menu, "Views/SelectModes/Content/ContentTournament/BtnContinue");
+    Frames(30);
+    ASSERT_TRUE(Shown("Views/ModeTournament/BtnFight/Btn"));
+    ASSERT_TRUE(gameState->tournamentData);
+    EXPECT_EQ(gameState->tournamentData->heroIds, bracket.heroIds);
+    EXPECT_EQ(gameState->tournamentData->heroResults, bracket.heroResults);
+    EXPECT_EQ(gameState->tournamentData->currentState, bracket.currentState);
+    EXPECT_EQ(gameState->tournamentData->difficult, bracket.difficult);
+    // The story map opens on the level it was at.
+    GM::Instance->ShowMainView();
+    for (const char* path : {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory",
+                             "Views/SelectModes/Content/ContentStory/BtnGo"}) {
+        ae::ui::Click(menu, path);
+        Frames(30);
+    }
+    const std::string next = "Views/ModeStory/Map/Content/State" + std::to_string(state) + "/Level" + std::to_string(level);
+    ASSERT_TRUE(Shown(next));
+    EXPECT_TRUE(ae::ui::Find<ae::UIButton>(menu, next)->IsInteractable());
+
+    // Autoplay, started again, fights the bracket's next round before any other road.
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::nextRoad = 0;
+    Boot(43);
+    const std::vector<int> expected = bracket.GetCurrentBattleOfPlayer();
+    ASSERT_TRUE(StepUntil([&] { return world->activeScene().buildIndex == 2 && gameState->battleInfo; }, 60 * 120));
+    ae::AppOptions::Get().autoplay = false;
+    EXPECT_EQ(gameState->battleInfo->mode, GameMode::Tournament);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(gameState->battleInfo->playerId, expected[0]);
+    EXPECT_EQ(gameState->battleInfo->enemyId, expected[1]);
+}
+
 // On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
 TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
     Boot(37);  // the first run records its day
