@@ -107,17 +107,6 @@ void HeroSkillFrame::Hit(CoreControllerV3& body, float k, int hitType, float mag
     o->inputHit = NewHit(k * c->power, c->inputNormalizedVector, hitType, magnitude, duration, delay, attackType);
 }
 
-HeroSkillFrame::Effect HeroSkillFrame::EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos) {
-    Effect e;
-    if (!templ || !*templ || !ae::Pools::Exists(CoreControllerV3::kSkillPool)) return e;
-    ae::GameObject* go = ae::Pools::Get(CoreControllerV3::kSkillPool)->Spawn(*templ, pos, 0);
-    if (!go) return e;
-    if (auto* ps = go->GetComponent<ae::ParticleSystem>()) ps->Play();
-    e.object = go;
-    e.generation = ae::Pools::Generation(go);
-    return e;
-}
-
 HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, const CoreControllerV3::Template& templ) {
     CoreControllerV3* other = OpponentBody(body);
     if (!other) return {};
@@ -126,20 +115,6 @@ HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, 
 
 HeroSkillFrame::Effect HeroSkillFrame::EffectAtOpponent(CoreControllerV3& body, Kind kind) {
     return EffectAtOpponent(body, kind == Kind::Skill2 ? body.effHitSkill2 : body.effHitSkill3);
-}
-
-HeroSkillFrame::Effect HeroSkillFrame::EffectOf(ae::Transform* t) {
-    Effect e;
-    if (!t) return e;
-    e.object = t->gameObject();
-    e.generation = ae::Pools::Generation(t->gameObject());
-    return e;
-}
-
-void HeroSkillFrame::ReturnEffect(Effect& effect) {
-    if (effect.object && ae::Pools::Exists(CoreControllerV3::kSkillPool))
-        ae::Pools::Despawn(effect.object.get(), effect.generation);
-    effect = {};
 }
 
 void HeroSkillFrame::PlaySkill2Sound(CoreControllerV3& body, int id) {

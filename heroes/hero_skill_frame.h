@@ -27,6 +27,7 @@
 
 #include "battle/fighter/core_controller_v3.h"
 #include "battle/fighter/fighter_types.h"
+#include "battle/fighter/held_effect.h"
 #include "engine/core/world.h"
 
 class SkillV3;
@@ -84,26 +85,18 @@ public:
     }
 
     // A hit effect taken from the skill pool; returned only while it is still the one handed out.
-    struct Effect {
-        ae::Ref<ae::GameObject> object;
-        std::uint32_t generation = 0;
-        explicit operator bool() const { return static_cast<bool>(object); }
-    };
+    using Effect = ::HeldEffect::Effect;
     // The skill's hit effect (effHitSkill2 / effHitSkill3, or the given template) at the opponent
     // body, playing.
     static Effect EffectAtOpponent(CoreControllerV3& body, Kind kind);
     static Effect EffectAtOpponent(CoreControllerV3& body, const CoreControllerV3::Template& templ);
     // The effect template at pos, playing.
-    static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos);
-    static void ReturnEffect(Effect& effect);
+    static Effect EffectAt(const CoreControllerV3::Template& templ, ae::Vec2 pos) { return ::HeldEffect::At(templ, pos); }
+    static void ReturnEffect(Effect& effect) { ::HeldEffect::Return(effect); }
     // The pooled object of t as it is handed out now (an empty effect without one).
-    static Effect EffectOf(ae::Transform* t);
-    // An effect a tracked routine holds across its waits: put back when the routine ends, also
-    // when it is stopped midway (a cancelled cast, the opponent's transformation).
-    struct HeldEffect {
-        Effect effect;
-        ~HeldEffect() { ReturnEffect(effect); }
-    };
+    static Effect EffectOf(ae::Transform* t) { return ::HeldEffect::Of(t); }
+    // An effect a tracked routine holds across its waits.
+    using HeldEffect = ::HeldEffect;
 
     // The bank's sounds: skill-2 sounds (play, stop), skill-3 sounds, and the hit sounds of a kind
     // (index 0 opens a series, 1 closes it). Nothing plays outside a running fight or with sound off.

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
-#include "menu/hero_unlock_request.h"
+#include "menu/loaded_db.h"
 #include "menu/heroes_header_ctrl.h"
 #include "menu/heroes_list_detail_ctrl.h"
 #include "menu/heroes_list_preview_ctrl.h"
@@ -14,10 +14,6 @@
 #include "menu/unlock_status_btn_ctrl.h"
 
 namespace {
-Db* LoadedDb() {
-    Db* db = ae::FindObjectOfType<Db>(true);
-    return db && db->loadDbSuccess() ? db : nullptr;
-}
 GameMode Mode() { return GM::Instance ? GM::Instance->gameModeSelected : GameMode::None; }
 // A button with its lip (the shadow drawn below it, a sibling).
 void SetShown(ae::GameObject* b, bool on) {
@@ -47,7 +43,7 @@ void ChooseSingleHeroCtrl::OnEnable() {
 }
 
 void ChooseSingleHeroCtrl::OnDestroy() {
-    unlock_.Cancel();
+    CancelUnlock();
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -114,32 +110,13 @@ void ChooseSingleHeroCtrl::DeactiveBtnFight() {
     if (btnFight) btnFight->interactable = false;
 }
 
-void ChooseSingleHeroCtrl::UnlockHero() {
-    Db* db = LoadedDb();
-    if (!db || !selectedElement || !selectedElement->unlockData) return;
-    ae::Ref<ChooseSingleHeroCtrl> self = this;
-    switch (unlock_.Unlock(*db, *selectedElement->unlockData, [self](int heroId, bool status) {
-        if (self) self->VideoAnswered(heroId, status);
-    })) {
-        case HeroUnlockRequest::Outcome::Paid: BuyHeroSuccess(selectedHeroId); break;
-        case HeroUnlockRequest::Outcome::Refused: BuyHeroFailed(); break;
-        default: break;
-    }
+EntityUnlock* ChooseSingleHeroCtrl::ShownUnlock() const {
+    return selectedElement ? selectedElement->unlockData.get() : nullptr;
 }
 
-void ChooseSingleHeroCtrl::VideoAnswered(int heroId, bool status) {
-    if (!status) return;
-    if (heroId == selectedHeroId) {
-        UnlockWatchVideo(status);
-        return;
-    }
-    // The video counted for the hero it was asked for; another hero chosen since stays shown.
-    Db* db = LoadedDb();
-    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
-    if (record && record->status) {
-        if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
-        if (heroScroller) heroScroller->ReloadData();
-    }
+void ChooseSingleHeroCtrl::ShowOtherUnlocked() {
+    if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
+    if (heroScroller) heroScroller->ReloadData();
 }
 
 void ChooseSingleHeroCtrl::UnlockWatchVideo(bool status) {
@@ -167,10 +144,6 @@ void ChooseSingleHeroCtrl::BuyHeroSuccess(int heroId) {
     if (selectedElement && selectedElement->unlockData) ShowUnlockStatus(*selectedElement->unlockData);
     if (previewCtrl && previewCtrl->iconLockObj) previewCtrl->iconLockObj->SetActive(false);
     ShowModeButton(selectedHeroId);
-}
-
-void ChooseSingleHeroCtrl::BuyHeroFailed() {
-    if (GM* gm = GM::Instance.get()) gm->ShowPanelUnlockHeroFailed();
 }
 
 void ChooseSingleHeroCtrl::Fight() {

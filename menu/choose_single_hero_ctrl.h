@@ -4,9 +4,8 @@
 // (unlocked first), shows the chosen one's stats, idle preview and unlock line, unlocks a locked
 // hero for coins, gems or a video, and shows the current mode's fight button.
 #include "data/entity_unlock.h"
-#include "engine/core/world.h"
-#include "menu/hero_unlock_request.h"
 #include "engine/ui/ui_button.h"
+#include "menu/hero_unlock_screen.h"
 
 class HeroesHeaderCtrl;
 class HeroesListDetailCtrl;
@@ -15,11 +14,10 @@ class SelectHeroElementCtrl;
 class SelectHeroesScroller;
 class UnlockStatusBtnCtrl;
 
-class ChooseSingleHeroCtrl : public ae::Behaviour {
+class ChooseSingleHeroCtrl : public HeroUnlockScreen {
 public:
     inline static ae::Ref<ChooseSingleHeroCtrl> Instance;
 
-    int selectedHeroId = 0;
     ae::Ref<HeroesListDetailCtrl> detailCtrl;
     ae::Ref<HeroesListPreviewCtrl> previewCtrl;
     ae::Ref<SelectHeroesScroller> heroScroller;
@@ -36,24 +34,19 @@ public:
     void OnDestroy() override;
 
     void ChangeSelectHero(SelectHeroElementCtrl* elementCtrl);
-    int GetSelectHeroId() const { return selectedHeroId; }
     void PlayStoryMode();
     void ActiveBtnFight();
     void DeactiveBtnFight();
-    void UnlockHero();
     void Fight();
-    // The answer to the video asked for by UnlockHero.
-    void UnlockWatchVideo(bool status);
-    void BuyHeroSuccess(int heroId);
-    void BuyHeroFailed();
-    // Whether a video answer is awaited.
-    bool waitingForVideo() const { return unlock_.waiting(); }
+    void UnlockWatchVideo(bool status) override;
+    void BuyHeroSuccess(int heroId) override;
+
+protected:
+    EntityUnlock* ShownUnlock() const override;
+    void ShowOtherUnlocked() override;
 
 private:
     // The fight button of the mode, and what the mode stores of an unlocked selection.
     void ShowModeButton(int heroId);
     void ShowUnlockStatus(const EntityUnlock& record);
-    // The answer to a video asked for a hero, maybe not the one shown now.
-    void VideoAnswered(int heroId, bool status);
-    HeroUnlockRequest unlock_;
 };

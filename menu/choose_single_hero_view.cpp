@@ -5,6 +5,7 @@
 #include "menu/btn_fights_ctrl.h"
 #include "menu/choose_single_hero_ctrl.h"
 #include "menu/gm.h"
+#include "menu/hero_grid_view.h"
 #include "menu/hero_widgets.h"
 #include "menu/heroes_header_ctrl.h"
 #include "menu/heroes_list_detail_ctrl.h"
@@ -21,17 +22,10 @@ namespace ui = ae::ui;
 
 namespace {
 
-constexpr float kGridW = 560, kCellW = 132, kCellH = 84;
+constexpr float kCellW = 132, kCellH = 84;
 
 SelectHeroElementCtrl* Element(GameObject* content, int index) {
-    GameObject* card = hero_widgets::HeroCard(content, "Element" + std::to_string(index), ui::Center(0, 0, kCellW, kCellH));
-    auto* e = card->AddComponent<SelectHeroElementCtrl>();
-    e->FindParts();
-    ae::Ref<SelectHeroElementCtrl> ref = e;
-    card->GetComponent<ae::UIButton>()->onClick.Subscribe([ref] {
-        if (ref) ref->OnSelected();
-    });
-    return e;
+    return hero_grid_view::Card<SelectHeroElementCtrl>(content, index, {kCellW, kCellH});
 }
 
 template <class F>
@@ -46,13 +40,8 @@ GameObject* BuildChooser(MenuBuild& b) {
     kit::ShadowedLabel(view, "Title", ui::Center(-290, 262, 560, 50), "CHOOSE YOUR HERO", 36, kit::kInk);
     HeroesHeaderCtrl* header = hero_widgets::HeroesHeader(view, "Header", ui::Center(330, 262, 420, 40));
 
-    ae::UIScrollView* scroll = ui::ScrollView(view, "Grid", ui::Center(-290, -50, kGridW, 540), {kGridW, 0}, true, false,
-                                              Color::RGB(8, 10, 22, 160));
-    GameObject* content = scroll->content->gameObject();
-    ae::UIGridLayout* grid = ui::Grid(content, {kCellW, kCellH}, SelectHeroesScroller::kPerRow,
-                                      {4, SelectHeroesScroller::kRowHeight - kCellH});
-    grid->paddingLeft = 6;
-    grid->paddingTop = 6;
+    ae::UIScrollView* scroll =
+        hero_grid_view::Grid(view, {kCellW, kCellH}, SelectHeroesScroller::kPerRow, SelectHeroesScroller::kRowHeight, 4, 6);
     auto* scroller = scroll->gameObject()->AddComponentInit<SelectHeroesScroller>([&](SelectHeroesScroller& s) {
         s.elementPrefab = Element;
         s.contentTrans = scroll->content;

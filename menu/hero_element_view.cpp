@@ -3,22 +3,8 @@
 #include "data/db.h"
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
-#include "engine/ui/format.h"
 #include "engine/ui/ui.h"
-
-namespace {
-// The cost or progress line of a locked record.
-std::string StatusLine(const EntityUnlock& u) {
-    switch (u.type) {
-        case UnlockType::Coin:
-        case UnlockType::Gem: return ae::fmt::Grouped(static_cast<std::int64_t>(u.price));
-        case UnlockType::Video: return "watch " + std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        case UnlockType::Spin:
-        case UnlockType::LoginGift: return std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        default: return "";
-    }
-}
-}  // namespace
+#include "menu/unlock_status_line.h"
 
 std::vector<std::shared_ptr<EntityUnlock>> OfferedHeroes(const Db& db) {
     auto list = db.GetUnlockHeroes();
@@ -36,7 +22,7 @@ void HeroElementView::LoadData(std::shared_ptr<EntityUnlock> heroData) {
         heroAvatarImg->portrait = unlocked ? mng->GetHeroAvatar(id) : mng->GetLockHeroAvatar(id);
     if (nameTxt) nameTxt->text = id >= 0 ? HeroesData::GetHeroName(id) : "";
     if (statusTxt) {
-        statusTxt->text = unlocked || !unlockData ? "" : StatusLine(*unlockData);
+        statusTxt->text = unlocked || !unlockData ? "" : UnlockStatusLine(*unlockData);
         statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
     }
 }

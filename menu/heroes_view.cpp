@@ -2,6 +2,7 @@
 // preview, stats and unlock line on the right.
 #include "engine/ui/ui.h"
 #include "menu/gm.h"
+#include "menu/hero_grid_view.h"
 #include "menu/hero_element_ctrl.h"
 #include "menu/hero_widgets.h"
 #include "menu/heroes_header_ctrl.h"
@@ -13,35 +14,23 @@
 #include "menu/unlock_status_ctrl.h"
 #include "style/style_kit.h"
 
-using ae::Color;
 using ae::GameObject;
 namespace ui = ae::ui;
 
 namespace {
 
-constexpr float kGridW = 560, kCellW = 176, kCellH = 117;
+constexpr float kCellW = 176, kCellH = 117;
 
 HeroElementCtrl* Element(GameObject* content, int index) {
-    GameObject* card = hero_widgets::HeroCard(content, "Element" + std::to_string(index), ui::Center(0, 0, kCellW, kCellH));
-    auto* e = card->AddComponent<HeroElementCtrl>();
-    e->FindParts();
-    ae::Ref<HeroElementCtrl> ref = e;
-    card->GetComponent<ae::UIButton>()->onClick.Subscribe([ref] {
-        if (ref) ref->OnSelected();
-    });
-    return e;
+    return hero_grid_view::Card<HeroElementCtrl>(content, index, {kCellW, kCellH});
 }
 
 GameObject* BuildHeroes(MenuBuild& b) {
     GameObject* view = ui::Node(b.views, "Heroes", ui::Fill());
     kit::ShadowedLabel(view, "Title", ui::Center(-290, 262, 560, 50), "HEROES", 36, kit::kInk);
     HeroesHeaderCtrl* header = hero_widgets::HeroesHeader(view, "Header", ui::Center(330, 262, 420, 40));
-    ae::UIScrollView* scroll = ui::ScrollView(view, "Grid", ui::Center(-290, -50, kGridW, 540), {kGridW, 0}, true, false,
-                                              Color::RGB(8, 10, 22, 160));
-    ae::UIGridLayout* grid = ui::Grid(scroll->content->gameObject(), {kCellW, kCellH}, HeroesScroller::kPerRow,
-                                      {6, HeroesScroller::kRowHeight - kCellH});
-    grid->paddingLeft = 7;
-    grid->paddingTop = 6;
+    ae::UIScrollView* scroll =
+        hero_grid_view::Grid(view, {kCellW, kCellH}, HeroesScroller::kPerRow, HeroesScroller::kRowHeight, 6, 7);
     auto* scroller = scroll->gameObject()->AddComponentInit<HeroesScroller>([&](HeroesScroller& s) {
         s.elementPrefab = Element;
         s.contentTrans = scroll->content;

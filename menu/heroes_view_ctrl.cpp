@@ -3,20 +3,13 @@
 #include "data/db.h"
 #include "engine/core/log.h"
 #include "menu/gm.h"
-#include "menu/hero_unlock_request.h"
 #include "menu/hero_element_ctrl.h"
 #include "menu/heroes_header_ctrl.h"
 #include "menu/heroes_list_detail_ctrl.h"
 #include "menu/heroes_list_preview_ctrl.h"
 #include "menu/heroes_scroller.h"
+#include "menu/loaded_db.h"
 #include "menu/unlock_status_ctrl.h"
-
-namespace {
-Db* LoadedDb() {
-    Db* db = ae::FindObjectOfType<Db>(true);
-    return db && db->loadDbSuccess() ? db : nullptr;
-}
-}  // namespace
 
 void HeroesViewCtrl::Init() {
     ae::Log::Info("init view");
@@ -32,7 +25,7 @@ void HeroesViewCtrl::Init() {
 }
 
 void HeroesViewCtrl::OnDestroy() {
-    unlock_.Cancel();
+    CancelUnlock();
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -49,32 +42,13 @@ void HeroesViewCtrl::ChangeSelectHero(HeroElementCtrl* element) {
     if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(*element->unlockData);
 }
 
-void HeroesViewCtrl::UnlockHero() {
-    Db* db = LoadedDb();
-    if (!db || !selectedElement || !selectedElement->unlockData) return;
-    ae::Ref<HeroesViewCtrl> self = this;
-    switch (unlock_.Unlock(*db, *selectedElement->unlockData, [self](int heroId, bool status) {
-        if (self) self->VideoAnswered(heroId, status);
-    })) {
-        case HeroUnlockRequest::Outcome::Paid: BuyHeroSuccess(selectedHeroId); break;
-        case HeroUnlockRequest::Outcome::Refused: BuyHeroFailed(); break;
-        default: break;
-    }
+EntityUnlock* HeroesViewCtrl::ShownUnlock() const {
+    return selectedElement ? selectedElement->unlockData.get() : nullptr;
 }
 
-void HeroesViewCtrl::VideoAnswered(int heroId, bool status) {
-    if (!status) return;
-    if (heroId == selectedHeroId) {
-        UnlockWatchVideo(status);
-        return;
-    }
-    // The video counted for the hero it was asked for; another hero chosen since stays shown.
-    Db* db = LoadedDb();
-    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
-    if (record && record->status) {
-        if (UnlockedHeaderCtrl) UnlockedHeaderCtrl->UpdateStatus();
-        if (heroesScroller) heroesScroller->ReloadData();
-    }
+void HeroesViewCtrl::ShowOtherUnlocked() {
+    if (UnlockedHeaderCtrl) UnlockedHeaderCtrl->UpdateStatus();
+    if (heroesScroller) heroesScroller->ReloadData();
 }
 
 void HeroesViewCtrl::UnlockWatchVideo(bool status) {
@@ -99,8 +73,4 @@ void HeroesViewCtrl::BuyHeroSuccess(int heroId) {
     if (previewCtrl && previewCtrl->iconLockObj) previewCtrl->iconLockObj->SetActive(false);
     if (GM* gm = GM::Instance.get()) gm->ShowReceiveRewardHero(heroId);
     if (heroesScroller) heroesScroller->ReloadData();
-}
-
-void HeroesViewCtrl::BuyHeroFailed() {
-    if (GM* gm = GM::Instance.get()) gm->ShowPanelUnlockHeroFailed();
 }

@@ -3,9 +3,7 @@
 // hero's stats, idle preview and unlock line, where a locked hero is unlocked for coins, gems or
 // a video. It remembers the hero shown last for the life of the screen.
 #include "data/entity_unlock.h"
-#include "engine/core/event.h"
-#include "engine/core/world.h"
-#include "menu/hero_unlock_request.h"
+#include "menu/hero_unlock_screen.h"
 
 class HeroElementCtrl;
 class HeroesHeaderCtrl;
@@ -14,11 +12,10 @@ class HeroesListPreviewCtrl;
 class HeroesScroller;
 class UnlockStatusCtrl;
 
-class HeroesViewCtrl : public ae::Behaviour {
+class HeroesViewCtrl : public HeroUnlockScreen {
 public:
     inline static ae::Ref<HeroesViewCtrl> Instance;
 
-    int selectedHeroId = 0;
     ae::Ref<HeroesListDetailCtrl> detailCtrl;
     ae::Ref<HeroesListPreviewCtrl> previewCtrl;
     ae::Ref<HeroesScroller> heroesScroller;
@@ -33,16 +30,13 @@ public:
     void Init();
     void ChangeSelectHero(HeroElementCtrl* elementCtrl);
     void UpdateDetailView();
-    int GetSelectHeroId() const { return selectedHeroId; }
-    void UnlockHero();
-    void UnlockWatchVideo(bool status);
-    void BuyHeroSuccess(int heroId);
-    void BuyHeroFailed();
-    bool waitingForVideo() const { return unlock_.waiting(); }
+    void UnlockWatchVideo(bool status) override;
+    void BuyHeroSuccess(int heroId) override;
+
+protected:
+    EntityUnlock* ShownUnlock() const override;
+    void ShowOtherUnlocked() override;
 
 private:
-    // The answer to a video asked for a hero, maybe not the one shown now.
-    void VideoAnswered(int heroId, bool status);
     bool firstLoadHeroes_ = true;
-    HeroUnlockRequest unlock_;
 };

@@ -9,6 +9,9 @@
 #include "engine/ui/ui_prize_wheel.h"
 #include "menu/btn_claim_spin_reward.h"
 #include "menu/gm.h"
+#include "menu/hero_element_ctrl.h"
+#include "menu/heroes_scroller.h"
+#include "menu/heroes_view_ctrl.h"
 #include "menu/lucky_wheel_ctrl.h"
 #include "menu/panel_claim_ctrl.h"
 #include "menu/panel_daily_reward_ctrl.h"
@@ -52,8 +55,20 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"training",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
           "Views/SelectModes/Content/ContentTraining/BtnGo", "Views/ChooseSingleHero/BtnEnter"}},
+        // A new tournament through the chooser (its preselected hero), or the one in progress
+        // straight to its bracket; then the bracket's FIGHT.
+        {"tournament",
+         {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTournament",
+          "Views/SelectModes/Content/ContentTournament/BtnContinue|Views/SelectModes/Content/ContentTournament/BtnNewTournament",
+          "?Views/ChooseSingleHero/BtnEnter", "Views/ModeTournament/BtnFight/Btn"}},
     };
     return roads;
+}
+
+int MenuAutoplay::RoadIndex(const std::string& name) {
+    for (std::size_t i = 0; i < Roads().size(); ++i)
+        if (Roads()[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 void MenuAutoplay::Start() { StartCoroutine(Play()); }
@@ -77,9 +92,14 @@ bool MenuAutoplay::Press(const std::string& path) {
 }
 
 ae::Routine MenuAutoplay::Play() {
-    const Road& road = Roads()[static_cast<std::size_t>(visits % static_cast<int>(Roads().size()))];
     ++visits;
     co_await ae::Wait(kLookTime);  // the start-up prompts open in the menu's first frames
+    co_await StartCoroutine(TournamentReward());
+    Db* db = ae::FindObjectOfType<Db>(true);
+    const bool inTournament = db && db->loadDbSuccess() && db->player() && db->player()->inTournament;
+    const int size = static_cast<int>(Roads().size());
+    const int index = inTournament ? RoadIndex("tournament") : ((nextRoad++ % size) + size) % size;
+    const Road& road = Roads()[static_cast<std::size_t>(index)];
     co_await StartCoroutine(LoginGift());
     co_await StartCoroutine(Wheel());
     // The rate prompt: later.
@@ -90,6 +110,7 @@ ae::Routine MenuAutoplay::Play() {
     if (GM* gm = GM::Instance.get())
         while (gm->CloseTopPanel()) co_await ae::Wait(kLookTime);
     co_await StartCoroutine(Quests());
+    co_await StartCoroutine(UnlockHero());
     co_await StartCoroutine(Drive(road));
 }
 
@@ -153,6 +174,61 @@ ae::Routine MenuAutoplay::Quests() {
     if (GM* g = GM::Instance.get()) g->HidePanelQA();
 }
 
+// Back from a tournament's won final: the reward panel's CLAIM.
+ae::Routine MenuAutoplay::TournamentReward() {
+    for (const char* claim : {"Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim",
+                              "Views/ModeTournament/PanelWin/Card/BtnAfterAds/BtnClaim"}) {
+        if (Press(claim)) {
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+            co_return;
+        }
+    }
+}
+
+bool MenuAutoplay::Affordable(const Db& db, const EntityUnlock& record) {
+    if (record.status || !record.ready || !db.player()) return false;
+    switch (record.type) {
+        case UnlockType::Coin: return static_cast<float>(db.player()->coins) >= record.price;
+        case UnlockType::Gem: return static_cast<float>(db.player()->gems) >= record.price;
+        default: return false;
+    }
+}
+
+// The first hero in the gallery's order that the coins or gems pay for: chosen, then UNLOCK.
+ae::Routine MenuAutoplay::UnlockHero() {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess()) co_return;
+    bool any = false;
+    for (const auto& record : db->GetLockHeroes()) any = any || (record && Affordable(*db, *record));
+    GM* gm = GM::Instance.get();
+    if (!any || !gm) co_return;
+    gm->ShowMainView();
+    co_await ae::Wait(kLookTime);
+    if (!Press("Views/MainView/Buttons/BtnHeroes")) co_return;
+    co_await ae::Wait(kLookTime);
+    HeroesViewCtrl* gallery = HeroesViewCtrl::Instance.get();
+    HeroesScroller* grid = gallery ? gallery->heroesScroller.get() : nullptr;
+    HeroElementCtrl* chosen = nullptr;
+    if (grid)
+        for (const ae::Ref<HeroElementCtrl>& e : grid->elements)
+            if (e && e->unlockData && Affordable(*db, *e->unlockData)) {
+                chosen = e.get();
+                break;
+            }
+    if (chosen && Press(chosen->GetComponent<ae::UIButton>())) {
+        const int heroId = chosen->heroId();
+        co_await ae::Wait(kLookTime);
+        if (HeroesViewCtrl::Instance && HeroesViewCtrl::Instance->GetSelectHeroId() == heroId &&
+            Press("Views/Heroes/UnlockStatus/Locked/BtnUnlock")) {
+            ae::Log::Info("Autoplay unlocks hero " + std::to_string(heroId));
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+        }
+    }
+    if (GM* g = GM::Instance.get()) g->ShowMainView();
+}
+
 ae::Routine MenuAutoplay::TakeReceived() {
     for (int i = 0; i < 4; ++i) {
         if (!Press("Panels/PanelReceive/Card/BtnReceive") && !Press("Panels/PanelNotify/Card/BtnOK")) co_return;
@@ -163,10 +239,15 @@ ae::Routine MenuAutoplay::TakeReceived() {
 ae::Routine MenuAutoplay::Drive(const Road& road) {
     ae::Log::Info("Autoplay goes to a " + road.name + " fight");
     if (GM* gm = GM::Instance.get()) gm->ShowMainView();
-    for (const std::string& path : road.presses) {
+    for (const std::string& press : road.presses) {
         co_await ae::Wait(kLookTime);
-        if (!Press(Resolved(path))) {
-            ae::Log::Warn("Autoplay: no " + Resolved(path) + " to press on the " + road.name + " road");
+        const bool optional = !press.empty() && press[0] == '?';
+        const std::string path = Resolved(optional ? press.substr(1) : press);
+        const std::size_t bar = path.find('|');
+        const bool pressed =
+            bar == std::string::npos ? Press(path) : (Press(path.substr(0, bar)) || Press(path.substr(bar + 1)));
+        if (!pressed && !optional) {
+            ae::Log::Warn("Autoplay: no " + path + " to press on the " + road.name + " road");
             break;
         }
     }

@@ -2,8 +2,11 @@
 // The menu's side of --autoplay: plays the menu as a player would. On each visit it answers the
 // start-up prompts (takes the login gift, spins the free wheel spin when it may and claims the
 // wheel's milestones), claims the earned quests and achievements, then goes through the menu to
-// the next fight of its round of roads (Versus, Story, Training). The battle's own bot plays the
-// fight and its result panels bring the menu back, where the next visit goes on. Deterministic
+// the next fight of its round of roads (Versus, Story, Training, Tournament). The battle's own bot
+// plays the fight and its result panels bring the menu back, where the next visit goes on. A
+// tournament in progress is played on, round after round, before the next road; its reward is
+// taken when it ends. When the coins (or gems) reach a locked hero's price, the visit first
+// unlocks that hero in the Heroes gallery through its own buttons. Deterministic
 // under a seeded random source: it draws nothing itself.
 //
 //   gmObject->AddComponent<MenuAutoplay>();   // the menu scene does this under --autoplay
@@ -13,6 +16,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 
+class EntityUnlock;
+class Db;
+
 class MenuAutoplay : public ae::Behaviour {
 public:
     static constexpr float kLookTime = 0.8f;     // a moment on each screen before pressing
@@ -21,7 +27,8 @@ public:
     static constexpr int kMaxClaims = 40;        // claims of one panel in one visit, at most
 
     // A road to a fight: the buttons pressed in turn from the main view (paths under the menu
-    // canvas; {state} and {level} stand for the story's current level).
+    // canvas; {state} and {level} stand for the story's current level; "a|b" presses the first of
+    // the two that is shown; a leading '?' marks a button that is pressed only when shown).
     struct Road {
         std::string name;
         std::vector<std::string> presses;
@@ -29,8 +36,15 @@ public:
     // The roads in the order they are played, one per visit, then round again.
     static const std::vector<Road>& Roads();
 
-    // Visits of the menu in this run; the visit plays Roads()[visits % size].
+    // Visits of the menu in this run.
     inline static int visits = 0;
+    // The road the next visit plays (an index into Roads(), taken modulo its size), unless a
+    // tournament is in progress: then the tournament road goes on.
+    inline static int nextRoad = 0;
+    // The index of the road named name in Roads(), or -1.
+    static int RoadIndex(const std::string& name);
+    // Whether the player's coins or gems pay for the locked hero of record now.
+    static bool Affordable(const Db& db, const EntityUnlock& record);
 
     void Start() override;
 
@@ -40,6 +54,8 @@ private:
     ae::Routine Wheel();
     ae::Routine Quests();
     ae::Routine TakeReceived();
+    ae::Routine TournamentReward();
+    ae::Routine UnlockHero();
     ae::Routine Drive(const Road& road);
     // Presses the button at path when it is shown and may be pressed; logs what it pressed.
     bool Press(const std::string& path);

@@ -5,9 +5,9 @@
 #include "data/db.h"
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
-#include "engine/ui/format.h"
 #include "engine/ui/ui.h"
 #include "menu/gm_sound_ctrl.h"
+#include "menu/unlock_status_line.h"
 
 namespace ui = ae::ui;
 
@@ -31,20 +31,6 @@ void SelectHeroCellView::Awake() {
 
 void SelectHeroCellView::OnDestroy() { listening_.Reset(); }
 
-namespace {
-// The cost or progress line of a locked record.
-std::string StatusLine(const EntityUnlock& u) {
-    switch (u.type) {
-        case UnlockType::Coin:
-        case UnlockType::Gem: return ae::fmt::Grouped(static_cast<std::int64_t>(u.price));
-        case UnlockType::Video: return "watch " + std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        case UnlockType::Spin:
-        case UnlockType::LoginGift: return std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        default: return "";
-    }
-}
-}  // namespace
-
 void SelectHeroCellView::ShowRecord(bool unlocked) {
     int id = unlockData ? unlockData->id : -1;
     HeroesMng* mng = HeroesMng::Instance();
@@ -58,7 +44,7 @@ void SelectHeroCellView::ShowRecord(bool unlocked) {
         nameTxt->fontSize = std::max(9.f, std::min(nameSize_, fits));
     }
     if (statusTxt) {
-        statusTxt->text = unlocked || !unlockData ? "" : StatusLine(*unlockData);
+        statusTxt->text = unlocked || !unlockData ? "" : UnlockStatusLine(*unlockData);
         statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
     }
 }

@@ -5,11 +5,11 @@
 #include "data/db.h"
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
-#include "engine/ui/format.h"
 #include "engine/ui/ui.h"
 #include "menu/gm_sound_ctrl.h"
 #include "menu/loaded_db.h"
 #include "menu/mode_versus.h"
+#include "menu/unlock_status_line.h"
 #include "menu/versus_hero_scroller.h"
 
 namespace ui = ae::ui;
@@ -18,18 +18,6 @@ namespace {
 bool TrialOpened() {
     Db* db = LoadedDb();
     return db && db->trialAds;
-}
-
-// The cost or progress line of a locked record.
-std::string StatusLine(const EntityUnlock& u) {
-    switch (u.type) {
-        case UnlockType::Coin:
-        case UnlockType::Gem: return ae::fmt::Grouped(static_cast<std::int64_t>(u.price));
-        case UnlockType::Video: return "watch " + std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        case UnlockType::Spin:
-        case UnlockType::LoginGift: return std::to_string(u.progress) + "/" + ae::fmt::Plain(u.price);
-        default: return "";
-    }
 }
 }  // namespace
 
@@ -80,7 +68,7 @@ void VersusElementCtrl::Look(bool unlockedAvatar, bool grey, bool tryLabel) {
     }
     if (statusTxt) {
         // The price or progress while the hero is locked and not open to the player for the day.
-        statusTxt->text = unlockData && !unlockData->status && !unlockedAvatar ? StatusLine(*unlockData) : "";
+        statusTxt->text = unlockData && !unlockData->status && !unlockedAvatar ? UnlockStatusLine(*unlockData) : "";
         statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
     }
 }

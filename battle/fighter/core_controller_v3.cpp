@@ -64,16 +64,12 @@ void CoreControllerV3::ReturnToPool(ae::GameObject* obj, std::uint32_t generatio
 }
 
 void CoreControllerV3::PlayEffectAt(const Template& templ, ae::Vec2 pos, float after) {
-    ae::GameObject* eff = SpawnFromPool(templ, pos, 0);
-    if (!eff) return;
-    if (auto* ps = eff->GetComponent<ae::ParticleSystem>()) ps->Play();
-    StartCoroutine(ReturnEffectCoroutine(eff, ae::Pools::Generation(eff), after));
+    if (HeldEffect::Effect eff = HeldEffect::At(templ, pos)) StartCoroutine(ReturnEffectCoroutine(eff, after));
 }
 
-ae::Routine CoreControllerV3::ReturnEffectCoroutine(ae::Ref<ae::GameObject> effect, std::uint32_t generation,
-                                                    float after) {
+ae::Routine CoreControllerV3::ReturnEffectCoroutine(HeldEffect::Effect effect, float after) {
+    HeldEffect held{effect};
     co_await ae::Wait(after);
-    if (effect) ReturnToPool(effect.get(), generation);
 }
 
 void CoreControllerV3::StopTracker(ae::RoutineHandle& tracker) {
@@ -336,11 +332,10 @@ ae::Routine CoreControllerV3::PlayEffHitAttackCoroutine(float delay) {
     InputControllerV3* c = inputCtrl.get();
     CoreControllerV3* other = c && c->targetInputCtrl ? c->targetInputCtrl->coreCtrl.get() : nullptr;
     ae::Vec2 at = other ? other->transform()->position() : transform()->position();
-    ae::GameObject* eff = SpawnFromPool(effHitAttack, at, 0);
+    HeldEffect::Effect eff = HeldEffect::At(effHitAttack, at);
     if (!eff) co_return;
-    if (auto* ps = eff->GetComponent<ae::ParticleSystem>()) ps->Play();
     ShakeHit();
-    StartCoroutine(ReturnEffectCoroutine(eff, ae::Pools::Generation(eff), 0.3f));
+    StartCoroutine(ReturnEffectCoroutine(eff, 0.3f));
 }
 
 void CoreControllerV3::LaunchFlash() {
@@ -591,10 +586,8 @@ void CoreControllerV3::OnSkill2InteractTarget() {}
 void CoreControllerV3::OnSkill2CollisionSkill() {}
 
 ae::Routine CoreControllerV3::EndHitSkill2Coroutine(ae::Transform* effect) {
-    ae::Ref<ae::GameObject> ref(effect ? effect->gameObject() : nullptr);
-    std::uint32_t generation = ae::Pools::Generation(ref.get());
+    HeldEffect held{HeldEffect::Of(effect)};
     co_await ae::Wait(0.6f);
-    if (ref) ReturnToPool(ref.get(), generation);
 }
 
 void CoreControllerV3::LaunchSkill3() {
@@ -618,10 +611,8 @@ void CoreControllerV3::OnSkill3CollisionTarget(SkillV3*) {}
 void CoreControllerV3::OnSkill3CollisionSkill() {}
 
 ae::Routine CoreControllerV3::EndHitSkill3Coroutine(ae::Transform* effect) {
-    ae::Ref<ae::GameObject> ref(effect ? effect->gameObject() : nullptr);
-    std::uint32_t generation = ae::Pools::Generation(ref.get());
+    HeldEffect held{HeldEffect::Of(effect)};
     co_await ae::Wait(0.6f);
-    if (ref) ReturnToPool(ref.get(), generation);
 }
 
 void CoreControllerV3::CancelSkill2() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/fighter/fighter_types.h"
+#include "battle/fighter/held_effect.h"
 #include "battle/fighter/hero_extras.h"
 #include "battle/fighter/hit_info.h"
 #include "engine/core/world.h"
@@ -186,7 +187,7 @@ protected:
     void ReturnToPool(ae::GameObject* obj, std::uint32_t generation);
     // Spawns an impact effect at pos, plays it and returns it to the pool after `after` seconds.
     void PlayEffectAt(const Template& templ, ae::Vec2 pos, float after);
-    ae::Routine ReturnEffectCoroutine(ae::Ref<ae::GameObject> effect, std::uint32_t generation, float after);
+    ae::Routine ReturnEffectCoroutine(HeldEffect::Effect effect, float after);
     // Lean of a direction in the same composition as the spawns (current x, y with the look's z, w).
     float SpawnRotation(ae::Vec2 direction) const;
     void RemoveActiveSkill(SkillV3* skill);

@@ -1,5 +1,11 @@
 // The transformation's respawn into a separate form, and the hero asset behind it.
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "battle/fighter/class_registry.h"
+#include "battle/fighter/held_effect.h"
+#include "battle/fighter/skill_v3.h"
 #include "engine/core/log.h"
 #include "fighter_arena.h"
 
@@ -95,5 +101,80 @@ TEST_F(Transformation, RegisteredClassesAreMadeByName) {
     CoreControllerV3* b = a->Instantiate({0, 0}, 0);
     EXPECT_NE(dynamic_cast<LoudBody*>(b), nullptr);
 }
+
+// The base body's hit effects, each held by a routine across its wait: when a transformation
+// replaces the body mid-wait, the effect goes back to the pool.
+enum class Holder { ImpactOfShot, Explosion, EndHitSkill3, HitAttack };
+struct HeldCase {
+    const char* name;
+    Holder holder;
+};
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class BaseHeldEffects : public Arena, public testing::WithParamInterface<HeldCase> {
+protected:
+    // Hit effects out of the pool: its active objects that are no skill objects.
+    std::vector<ae::Ref<ae::GameObject>> EffectsOut() {
+        std::vector<ae::Ref<ae::GameObject>> out;
+        for (ae::ParticleSystem* ps : world.FindObjectsOfType<ae::ParticleSystem>())
+            if (ae::GameObject* go = ps->gameObject(); pool->IsSpawned(go) && !go->GetComponent<SkillV3>())
+                out.emplace_back(go);
+        return out;
+    }
+    void Take(Holder h) {
+        CoreControllerV3& b = *Body(p1);
+        ae::Vec2 at = Body(p2)->transform()->position();
+        switch (h) {
+            case Holder::ImpactOfShot:  // the shot's impact, played for 0.6 s
+                p1->LaunchSkill1();
+                FramesUntil([&] { return p2->inputHit->pending(); }, 120);
+                break;
+            case Holder::Explosion:
+                b.Explosion(at);
+                break;
+            case Holder::EndHitSkill3:
+                if (HeldEffect::Effect e = HeldEffect::At(b.effHitSkill3, at)) {
+                    b.StartCoroutine(b.EndHitSkill3Coroutine(e.object->transform()));
+                }
+                break;
+            case Holder::HitAttack:
+                b.PlayEffHitAttack(0);
+                break;
+        }
+        Frames(2);
+    }
+};
+
+TEST_P(BaseHeldEffects, TransformingMidWaitPutsTheEffectBack) {
+    p2->takeHits = false;
+    Place(p1, {-6, 10});
+    Place(p2, {6, 10});
+    ae::Json form = FighterJson(7);
+    form["stats"]["hasTransform"] = true;
+    form["stats"]["basicHeroId"] = 6;
+    p1->heroPrefab = HeroAsset::FromJson(form, "test form");
+    Frames(1);
+    ae::Ref<CoreControllerV3> old = Body(p1);
+
+    Take(GetParam().holder);
+    std::vector<ae::Ref<ae::GameObject>> held = EffectsOut();
+    ASSERT_EQ(held.size(), 1u) << "held across the wait";
+
+    p1->TransformIntoHeroPrefab("Player", "Player");
+    ASSERT_FALSE(old);
+    Frames(1);
+    ASSERT_TRUE(held[0]);  // back in the pool, not destroyed
+    EXPECT_FALSE(pool->IsSpawned(held[0].get()));
+}
+
+const HeldCase kBaseHeldCases[] = {
+    {"ImpactOfShot", Holder::ImpactOfShot},
+    {"Explosion", Holder::Explosion},
+    {"EndHitSkill3", Holder::EndHitSkill3},
+    {"HitAttack", Holder::HitAttack},
+};
+
+INSTANTIATE_TEST_SUITE_P(Body, BaseHeldEffects, testing::ValuesIn(kBaseHeldCases),
+                         [](const testing::TestParamInfo<HeldCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

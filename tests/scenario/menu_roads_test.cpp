@@ -255,6 +255,178 @@ TEST_F(MenuRoads, AutoplayFightsRoundAfterRoundThroughTheMenu) {
     EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
 }
 
+// Under --autoplay, the tournament road from boot: a new tournament through mode selection and the
+// chooser, its rounds fought one after another from the bracket until it ends, the reward taken
+// when the final is won, and then the next road (Versus) in turn.
+TEST_F(MenuRoads, AutoplayPlaysAWholeTournamentThenGoesOn) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    MenuAutoplay::nextRoad = MenuAutoplay::RoadIndex("tournament");
+    const std::size_t errors = ae::Log::Count(ae::LogLevel::Error);
+    Boot(41);
+    const int coins = gameState->player()->coins;
+    std::vector<GameMode> fights;
+    std::vector<int> wins;  // battles won by the player's slot when each fight starts
+    bool bracketOnReturn = true, wasIn = false;
+    int lastScene = 1;
+    const bool done = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 2 && lastScene == 1) fights.push_back(gameState->battleInfo->mode);
+        if (scene == 1 && lastScene == 2 && GM::Instance && fights.back() == GameMode::Tournament) {
+            // The menu comes back on the bracket after each tournament fight.
+            world->Step(kFrame);
+            menu = ae::GameObject::Find("MenuCanvas");
+            bracketOnReturn = bracketOnReturn && Shown("Views/ModeTournament");
+        }
+        lastScene = scene;
+        wasIn = wasIn || gameState->player()->inTournament;
+        return !fights.empty() && fights.back() != GameMode::Tournament;
+    }, 60 * 60 * 60);
+    ae::AppOptions::Get().autoplay = false;
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(wasIn);
+    EXPECT_TRUE(bracketOnReturn);
+    ASSERT_GE(fights.size(), 2u);
+    const std::size_t rounds = fights.size() - 1;
+    EXPECT_LE(rounds, 4u);
+    for (std::size_t i = 0; i < rounds; ++i) EXPECT_EQ(fights[i], GameMode::Tournament) << i;
+    EXPECT_EQ(fights.back(), GameMode::Versus);  // the road after the tournament's
+    EXPECT_FALSE(gameState->player()->inTournament);
+    ASSERT_TRUE(gameState->tournamentData);
+    EXPECT_TRUE(gameState->tournamentData->end);
+    EXPECT_EQ(DbQuest::Instance()->nTournament, static_cast<int>(rounds));
+    // A champion has played four rounds and been paid the final's reward once.
+    const bool champion = DbQuest::Instance()->nCompleteTournament == 1;
+    EXPECT_EQ(champion, rounds == 4u);
+    if (champion) {
+        const EntityReward reward = gameState->GetTournamentReward(gameState->tournamentData->difficult);
+        EXPECT_GE(gameState->player()->coins, coins + reward.coin);
+    }
+    EXPECT_EQ(ae::Log::Count(ae::LogLevel::Error), errors);
+}
+
+// Under --autoplay, a visit that can pay for a locked hero unlocks one (and only one) in the Heroes
+// gallery through its buttons, paying its price, then goes on to its fight; a visit that cannot
+// pay for any leaves the heroes as they were.
+TEST_F(MenuRoads, AutoplayUnlocksAHeroWhenItCanAffordOne) {
+    struct Case {
+        const char* name;
+        bool affordable;
+    };
+    for (const Case& c : {Case{"rich", true}, Case{"priced out", false}}) {
+        SCOPED_TRACE(c.name);
+        ae::AppOptions::Get().autoplay = true;
+        MenuAutoplay::visits = 0;
+        MenuAutoplay::nextRoad = 0;
+        Boot(43);
+        // The first visit waits a moment before it acts: set the purse (or the prices) now.
+        const auto locked = gameState->GetLockHeroes();
+        ASSERT_FALSE(locked.empty());
+        if (c.affordable) {
+            gameState->player()->coins = 1000000;
+            gameState->player()->gems = 100000;
+        } else {
+            for (const auto& r : locked) r->price = 1e9f;
+        }
+        const int spentCoins = DbQuest::Instance()->nSpendCoin, spentGems = DbQuest::Instance()->nSpendGem;
+        ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 120));
+        ae::AppOptions::Get().autoplay = false;
+        std::vector<std::shared_ptr<EntityUnlock>> unlocked;
+        for (const auto& r : locked)
+            if (r->status) unlocked.push_back(r);
+        if (!c.affordable) {
+            EXPECT_TRUE(unlocked.empty());
+            continue;
+        }
+        ASSERT_EQ(unlocked.size(), 1u);
+        const EntityUnlock& hero = *unlocked[0];
+        ASSERT_TRUE(hero.type == UnlockType::Coin || hero.type == UnlockType::Gem);
+        const int price = static_cast<int>(hero.price);
+        // The purse is what was set, plus every gain on the way (gains feed the spend counters),
+        // less the price.
+        const int gainedCoins = DbQuest::Instance()->nSpendCoin - spentCoins;
+        const int gainedGems = DbQuest::Instance()->nSpendGem - spentGems;
+        const bool coins = hero.type == UnlockType::Coin;
+        EXPECT_EQ(gameState->player()->coins, 1000000 + gainedCoins - (coins ? price : 0));
+        EXPECT_EQ(gameState->player()->gems, 100000 + gainedGems - (coins ? 0 : price));
+        EXPECT_TRUE(gameState->GetUnlockHeroStatus(hero.id)->status);
+    }
+}
+
+// The game stopped and started again (a new world on the same save) with a story under way and
+// a tournament between rounds: both are found where they were, through the menu, and autoplay goes
+// on with the same bracket.
+TEST_F(MenuRoads, ARestartFindsTheStoryAndTheTournamentWhereTheyWere) {
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    MenuAutoplay::nextRoad = MenuAutoplay::RoadIndex("story");
+    Boot(41);
+    int lastScene = 1;
+    bool storyFought = false, tournamentFought = false;
+    // Story first, then Training, then a tournament whose first round is won.
+    const bool midway = StepUntil([&] {
+        const int scene = world->activeScene().buildIndex;
+        if (scene == 2 && lastScene == 1) {
+            storyFought = storyFought || gameState->battleInfo->mode == GameMode::Story;
+            tournamentFought = tournamentFought || gameState->battleInfo->mode == GameMode::Tournament;
+        }
+        lastScene = scene;
+        return tournamentFought && scene == 1 && GM::Instance && MenuAutoplay::visits >= 4 &&
+               gameState->player()->inTournament && gameState->tournamentData &&
+               gameState->tournamentData->currentState != TournamentState::Knockout;
+    }, 60 * 60 * 60);
+    ae::AppOptions::Get().autoplay = false;
+    ASSERT_TRUE(midway) << "story fought " << storyFought << ", tournament fought " << tournamentFought;
+    EXPECT_TRUE(storyFought);
+    const int state = gameState->GetCurrentStoryState(), level = gameState->GetCurrentStoryLvl();
+    EXPECT_GT(state * 9 + level, 0);  // the story has moved on
+    const std::vector<int> stars = gameState->storyLevels;
+    const EntityTournament bracket = *gameState->tournamentData;
+
+    Boot(42);  // a new world on the same save
+    EXPECT_EQ(gameState->GetCurrentStoryState(), state);
+    EXPECT_EQ(gameState->GetCurrentStoryLvl(), level);
+    EXPECT_EQ(gameState->storyLevels, stars);
+    ASSERT_TRUE(gameState->player()->inTournament);
+    // The tournament tab offers to continue, straight to the bracket as it was.
+    for (const char* path : {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTournament"}) {
+        ae::ui::Click(menu, path);
+        Frames(30);
+    }
+    EXPECT_TRUE(Shown("Views/SelectModes/Content/ContentTournament/BtnContinue"));
+    EXPECT_FALSE(Shown("Views/SelectModes/Content/ContentTournament/BtnNewTournament"));
+    ae::ui::Click(menu, "Views/SelectModes/Content/ContentTournament/BtnContinue");
+    Frames(30);
+    ASSERT_TRUE(Shown("Views/ModeTournament/BtnFight/Btn"));
+    ASSERT_TRUE(gameState->tournamentData);
+    EXPECT_EQ(gameState->tournamentData->heroIds, bracket.heroIds);
+    EXPECT_EQ(gameState->tournamentData->heroResults, bracket.heroResults);
+    EXPECT_EQ(gameState->tournamentData->currentState, bracket.currentState);
+    EXPECT_EQ(gameState->tournamentData->difficult, bracket.difficult);
+    // The story map opens on the level it was at.
+    GM::Instance->ShowMainView();
+    for (const char* path : {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory",
+                             "Views/SelectModes/Content/ContentStory/BtnGo"}) {
+        ae::ui::Click(menu, path);
+        Frames(30);
+    }
+    const std::string next = "Views/ModeStory/Map/Content/State" + std::to_string(state) + "/Level" + std::to_string(level);
+    ASSERT_TRUE(Shown(next));
+    EXPECT_TRUE(ae::ui::Find<ae::UIButton>(menu, next)->IsInteractable());
+
+    // Autoplay, started again, fights the bracket's next round before any other road.
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::nextRoad = 0;
+    Boot(43);
+    const std::vector<int> expected = bracket.GetCurrentBattleOfPlayer();
+    ASSERT_TRUE(StepUntil([&] { return world->activeScene().buildIndex == 2 && gameState->battleInfo; }, 60 * 120));
+    ae::AppOptions::Get().autoplay = false;
+    EXPECT_EQ(gameState->battleInfo->mode, GameMode::Tournament);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(gameState->battleInfo->playerId, expected[0]);
+    EXPECT_EQ(gameState->battleInfo->enemyId, expected[1]);
+}
+
 // On a later day the start-up prompts open, and autoplay takes the login gift and the spin.
 TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
     Boot(37);  // the first run records its day
