@@ -11,6 +11,7 @@
 #include "data/db.h"
 #include "data/db_quest.h"
 #include "data/entity_battle_info.h"
+#include "data/lucky_wheel_data.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/device/dialog.h"
@@ -379,12 +380,12 @@ void PromptShots(Run& r) {
     r.Shot("login_day7_claim");
     ae::ui::Click(canvas, "Panels/PanelDaily/PanelClaim/Card/Btns/BtnOk");
     r.Step(30);
-    r.Shot("login_day7_hero");
+    r.Shot("login_day7_taken");  // the panel closes; the hero is in the gallery
     while (gm->CloseTopPanel()) {
     }
 
     // Every milestone reached: the first paid in coins, the last in a hero.
-    db->player()->nSpin = LuckyWheelCtrl::kHeroMilestone + 2;
+    db->player()->nSpin = LuckyWheelData::spinsClaimDatas().back().state + 1;
     gm->ShowPanelLuckyWheel();
     r.Step(20);
     r.Shot("wheel_milestones");
