@@ -102,8 +102,8 @@ GameObject* BuildControl(MenuBuild& b) {
     keys.push_back({"Menu: back", "Esc"});
     float y = 170;
     for (const auto& [action, key] : keys) {
-        ui::Label(card, action, ui::Center(-110, y, 240, 32), action, 24, kit::kMuted, ae::TextAlign::Right);
-        ui::Label(card, action + "Key", ui::Center(180, y, 300, 32), key, 24, kit::kInk, ae::TextAlign::Left, true);
+        ui::Label(card, action, ui::Center(-150, y, 240, 32), action, 24, kit::kMuted, ae::TextAlign::Right);
+        ui::Label(card, action + "Key", ui::Center(140, y, 300, 32), key, 24, kit::kInk, ae::TextAlign::Left, true);
         y -= 36;
     }
     kit::Btn(card, "BtnClose", ui::Center(0, -240, 240, 56), "Close", kit::kSlate, [] {
