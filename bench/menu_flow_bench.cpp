@@ -50,6 +50,12 @@ struct Way {
         worst = std::max(worst, s);
         ++frames;
     }
+    // One iteration's way into the running total.
+    void Merge(const Way& w) {
+        seconds += w.seconds;
+        worst = std::max(worst, w.worst);
+        frames += w.frames;
+    }
 };
 
 // A fresh save in a folder of its own, as a first run finds it.
@@ -121,9 +127,7 @@ void BootToMenu(benchmark::State& state, ae::Renderer& renderer) {
         }
         world.reset();
         state.SetIterationTime(way.seconds);
-        total.seconds += way.seconds;
-        total.worst = std::max(total.worst, way.worst);
-        total.frames += way.frames;
+        total.Merge(way);
         ++runs;
     }
     Report(state, total, runs);
@@ -154,9 +158,7 @@ void MenuToBattle(benchmark::State& state, ae::Renderer& renderer) {
         }
         world.reset();
         state.SetIterationTime(way.seconds);
-        total.seconds += way.seconds;
-        total.worst = std::max(total.worst, way.worst);
-        total.frames += way.frames;
+        total.Merge(way);
         ++runs;
     }
     Report(state, total, runs);

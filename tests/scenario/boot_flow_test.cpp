@@ -9,13 +9,46 @@
 #include "menu/gm.h"
 #include "services/g_boot.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
 namespace battle_test {
 namespace {
 
-class BootFlow : public BattleTest {};
+int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames);
+
+// Each test boots from a data folder of its own (the services read their files from it), which
+// is put back and removed afterwards, also when an assertion stops the test early.
+class BootFlow : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        savedDir = ae::Prefs::DataDir();
+        ae::Prefs::SetDataDir(dir);
+    }
+    void TearDown() override {
+        BattleTest::TearDown();
+        ae::Prefs::SetDataDir(savedDir);
+        std::filesystem::remove_all(dir);
+    }
+    // A new world from the boot scene, stepped until the menu is up with its game state loaded.
+    Db* BootToMenu(std::uint64_t seed) {
+        world.reset();
+        ae::Random::InitState(seed);
+        world = std::make_unique<ae::World>();
+        world->time.fixedDeltaTime = kFrame;
+        RegisterGameScenes(*world);
+        world->LoadScene(0);
+        EXPECT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
+        Db* gameState = ae::FindObjectOfType<Db>(true);
+        return gameState && gameState->loadDbSuccess() ? gameState : nullptr;
+    }
+
+    char dir[32] = "/tmp/boot_flow_XXXXXX";
+    std::string savedDir;
+};
 
 int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -26,20 +59,8 @@ int StepUntil(ae::World& w, const std::function<bool()>& done, int maxFrames) {
 }
 
 TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
-    // The services read their files from the data folder: an empty one of the test's own.
-    char dir[] = "/tmp/boot_flow_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string savedDir = ae::Prefs::DataDir();
-    ae::Prefs::SetDataDir(dir);
-    world.reset();
-    ae::Random::InitState(21);
-    world = std::make_unique<ae::World>();
-    world->time.fixedDeltaTime = kFrame;
-    RegisterGameScenes(*world);
-    world->LoadScene(0);
-    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
-    Db* gameState = ae::FindObjectOfType<Db>(true);
-    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+    Db* gameState = BootToMenu(21);
+    ASSERT_TRUE(gameState);
 
     ae::GameObject* menu = ae::GameObject::Find("MenuCanvas");
     ASSERT_TRUE(menu);
@@ -77,27 +98,14 @@ TEST_F(BootFlow, FromBootThroughTheMenuToAVersusFightAndBack) {
     ae::GameObject* back = ae::GameObject::Find("MenuCanvas");
     EXPECT_EQ(ae::ui::Find<ae::UILabel>(back, "TopBar/Coins/Txt")->text, ae::fmt::Grouped(gameState->player()->coins));
     world.reset();
-    ae::Prefs::SetDataDir(savedDir);
-    std::filesystem::remove_all(dir);
 }
 
 
 // Pressing FIGHT every quarter second while the fight loads neither restarts the load nor
 // changes the hand-over: the battle opens as soon as the first press's load allows.
 TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
-    char dir[] = "/tmp/boot_flow_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string savedDir = ae::Prefs::DataDir();
-    ae::Prefs::SetDataDir(dir);
-    world.reset();
-    ae::Random::InitState(22);
-    world = std::make_unique<ae::World>();
-    world->time.fixedDeltaTime = kFrame;
-    RegisterGameScenes(*world);
-    world->LoadScene(0);
-    ASSERT_GE(StepUntil(*world, [&] { return world->activeScene().buildIndex == 1; }, 60 * 10), 0);
-    Db* gameState = ae::FindObjectOfType<Db>(true);
-    ASSERT_TRUE(gameState && gameState->loadDbSuccess());
+    Db* gameState = BootToMenu(22);
+    ASSERT_TRUE(gameState);
     int battleLoads = 0;
     world->sceneLoaded.Subscribe([&](ae::SceneInfo s, ae::LoadSceneMode) { battleLoads += s.buildIndex == 2; });
 
@@ -121,17 +129,11 @@ TEST_F(BootFlow, FightPressedAgainWhileLoadingIsIgnored) {
     EXPECT_EQ(gameState->battleInfo, handedOver);
     EXPECT_EQ(battleLoads, 1);
     world.reset();
-    ae::Prefs::SetDataDir(savedDir);
-    std::filesystem::remove_all(dir);
 }
 
 // A save written by an older version is upgraded when the game boots: the version is brought up
 // to date and the upgrade's gift, hero 32, follows 2 s later.
 TEST_F(BootFlow, AnOlderSaveIsUpgradedAtBoot) {
-    char dir[] = "/tmp/boot_flow_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string savedDir = ae::Prefs::DataDir();
-    ae::Prefs::SetDataDir(dir);
     auto boot = [&] {
         world.reset();
         HeroesUnlockData::RestoreShippedRows();
@@ -153,8 +155,6 @@ TEST_F(BootFlow, AnOlderSaveIsUpgradedAtBoot) {
     StepUntil(*world, [] { return false; }, static_cast<int>(2.5f / kFrame));
     EXPECT_TRUE(gameState->player()->unlocks[32]->status);
     world.reset();
-    ae::Prefs::SetDataDir(savedDir);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
