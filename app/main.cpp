@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/game_scenes.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/device/clock.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_registry.h"
@@ -42,6 +44,10 @@ int Run(const ae::AppOptions& o) {
 
     int rc = 0;
     {
+        // A fixed step plays its frames as fast as it can: the clocks follow the frames, so a
+        // seeded run meets the same cooldowns and days however fast this machine is.
+        std::optional<ae::FrameClock> frameClock;
+        if (o.fixedDt > 0) frameClock.emplace();
         ae::World world;
         RegisterGameScenes(world);
         int start = o.scene;
@@ -66,6 +72,7 @@ int Run(const ae::AppOptions& o) {
             }
             last = frameStart;
             world.Step(dt);
+            if (frameClock) frameClock->Advance(dt);
             // A headless run shows nothing, so nothing is drawn. The frame a screenshot shows is
             // read back as it is presented; without a frame count, the run may end at any frame.
             if (!o.headless) {

@@ -5,6 +5,7 @@
 #include "data/db.h"
 #include "engine/core/log.h"
 #include "engine/device/dialog.h"
+#include "engine/device/video_panel.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_prize_wheel.h"
 #include "menu/btn_claim_spin_reward.h"
@@ -110,6 +111,7 @@ ae::Routine MenuAutoplay::Play() {
     if (GM* gm = GM::Instance.get())
         while (gm->CloseTopPanel()) co_await ae::Wait(kLookTime);
     co_await StartCoroutine(Quests());
+    co_await StartCoroutine(Shop());
     co_await StartCoroutine(UnlockHero());
     co_await StartCoroutine(Drive(road));
 }
@@ -172,6 +174,42 @@ ae::Routine MenuAutoplay::Quests() {
         }
     }
     if (GM* g = GM::Instance.get()) g->HidePanelQA();
+}
+
+// Every shop pack that is due, tab by tab; a video pack's video is watched to its end.
+ae::Routine MenuAutoplay::Shop() {
+    GM* gm = GM::Instance.get();
+    if (!gm || !gm->shopViewCtrl) co_return;
+    gm->ShowMainView();
+    co_await ae::Wait(kLookTime);
+    if (!Press("Views/MainView/Buttons/BtnShop")) co_return;
+    co_await ae::Wait(kLookTime);
+    for (const char* tab : {"Package", "Coin", "Gem", "Free"}) {
+        if (!Press(std::string("Views/Store/Body/Tabs/Btn") + tab)) continue;
+        co_await ae::Wait(kLookTime);
+        std::vector<ae::UIButton*> packs;
+        Collect(ae::ui::Find(Canvas(), std::string("Views/Store/Body/Content/") + tab), "Btn", packs);
+        std::vector<ae::Ref<ae::UIButton>> refs(packs.begin(), packs.end());
+        for (const ae::Ref<ae::UIButton>& pack : refs) {
+            if (!Press(pack.get())) continue;
+            co_await StartCoroutine(WatchVideo());
+            co_await ae::Wait(kLookTime);
+            co_await StartCoroutine(TakeReceived());
+        }
+    }
+    if (GM* g = GM::Instance.get()) g->ShowMainView();
+}
+
+// A rewarded video that has opened: watched to its end, then closed.
+ae::Routine MenuAutoplay::WatchVideo() {
+    co_await ae::Wait(kLookTime);  // the video opens a frame or two after it is asked for
+    ae::Ref<ae::VideoPanel> video = ae::VideoPanel::Current();
+    if (!video) co_return;
+    for (float t = 0; video && !video->watched() && t < kVideoWait; t += kLookTime) co_await ae::Wait(kLookTime);
+    if (video) {
+        ae::Log::Info(video->watched() ? "Autoplay watched a video" : "Autoplay gives up on a video");
+        Press(video->closeButton());
+    }
 }
 
 // Back from a tournament's won final: the reward panel's CLAIM.

@@ -1,7 +1,8 @@
 #pragma once
 // The menu's side of --autoplay: plays the menu as a player would. On each visit it answers the
 // start-up prompts (takes the login gift, spins the free wheel spin when it may and claims the
-// wheel's milestones), claims the earned quests and achievements, then goes through the menu to
+// wheel's milestones), claims the earned quests and achievements, takes the shop's packs that are
+// due (watching their videos to the end), then goes through the menu to
 // the next fight of its round of roads (Versus, Story, Training, Tournament). The battle's own bot
 // plays the fight and its result panels bring the menu back, where the next visit goes on. A
 // tournament in progress is played on, round after round, before the next road; its reward is
@@ -25,6 +26,7 @@ public:
     static constexpr float kSpinWait = 15.f;     // the longest wait for the wheel to stop
     static constexpr float kLaunchWait = 10.f;   // a road that has launched nothing by then is left
     static constexpr int kMaxClaims = 40;        // claims of one panel in one visit, at most
+    static constexpr float kVideoWait = 30.f;    // the longest wait for a rewarded video to end
 
     // A road to a fight: the buttons pressed in turn from the main view (paths under the menu
     // canvas; {state} and {level} stand for the story's current level; "a|b" presses the first of
@@ -55,6 +57,8 @@ private:
     ae::Routine Quests();
     ae::Routine TakeReceived();
     ae::Routine TournamentReward();
+    ae::Routine Shop();
+    ae::Routine WatchVideo();
     ae::Routine UnlockHero();
     ae::Routine Drive(const Road& road);
     // Presses the button at path when it is shown and may be pressed; logs what it pressed.

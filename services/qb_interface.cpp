@@ -106,6 +106,7 @@ void QB_Interface::Reward_Show(RewardCallback callback) {
         if (self) self->RewardCallBack(result);
     };
     if (maxRewardPerDay != -1 && numRewardToday >= maxRewardPerDay) {
+        ae::Log::Info(ae::Str("Rewarded video refused: today's ", maxRewardPerDay, " videos are used up"));
         handler(false);
         return;
     }

@@ -1,8 +1,10 @@
 #include "engine/device/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace ae {
 namespace {
@@ -132,7 +134,25 @@ std::optional<DateTime> Clock::ParseGeneral(const std::string& s) {
     return d;
 }
 
-void Clock::SetNowOverride(std::function<DateTime()> f) { g_now = std::move(f); }
-void Clock::SetSteadyOverride(std::function<DateTime()> f) { g_steady = std::move(f); }
+std::function<DateTime()> Clock::SetNowOverride(std::function<DateTime()> f) { return std::exchange(g_now, std::move(f)); }
+std::function<DateTime()> Clock::SetSteadyOverride(std::function<DateTime()> f) {
+    return std::exchange(g_steady, std::move(f));
+}
+
+FrameClock::FrameClock() : now0_(Clock::Now()), steady0_(Clock::SteadyNow()) {
+    // Whole seconds played; the sum of many frame times may fall a hair short of a whole second.
+    auto whole = [this] { return static_cast<std::int64_t>(std::floor(elapsed_ + 1e-6)); };
+    oldNow_ = Clock::SetNowOverride([this, whole] { return now0_.AddSeconds(whole()); });
+    oldSteady_ = Clock::SetSteadyOverride([this, whole] { return steady0_.AddSeconds(whole()); });
+}
+
+FrameClock::~FrameClock() {
+    Clock::SetNowOverride(std::move(oldNow_));
+    Clock::SetSteadyOverride(std::move(oldSteady_));
+}
+
+void FrameClock::Advance(double seconds) {
+    if (seconds > 0) elapsed_ += seconds;
+}
 
 }  // namespace ae

@@ -38,9 +38,26 @@ public:
     static std::string GeneralText(const DateTime& d);
     static std::optional<DateTime> ParseGeneral(const std::string& text);
 
-    // Tests: replace either clock (nullptr restores the device's).
-    static void SetNowOverride(std::function<DateTime()> f);
-    static void SetSteadyOverride(std::function<DateTime()> f);
+    // Tests: replace either clock (nullptr restores the device's); each returns the one replaced.
+    static std::function<DateTime()> SetNowOverride(std::function<DateTime()> f);
+    static std::function<DateTime()> SetSteadyOverride(std::function<DateTime()> f);
+};
+
+// Fixed-step runs: while one lives, both clocks start where the device's stood when it was made
+// and move on only by Advance(), so cooldowns and days follow the frames played, not the wall.
+class FrameClock {
+public:
+    FrameClock();
+    ~FrameClock();  // back to the clocks it replaced
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+    void Advance(double seconds);
+    double elapsed() const { return elapsed_; }
+
+private:
+    DateTime now0_, steady0_;
+    double elapsed_ = 0;
+    std::function<DateTime()> oldNow_, oldSteady_;
 };
 
 }  // namespace ae

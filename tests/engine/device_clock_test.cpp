@@ -44,3 +44,21 @@ TEST(DeviceClock, OverridesReplaceBothClocks) {
     EXPECT_TRUE(Clock::Now().Valid());
     EXPECT_TRUE(Clock::SteadyNow().Valid());
 }
+
+TEST(DeviceClock, FrameClockMovesOnlyByItsFramesAndGivesBackTheClocksItReplaced) {
+    Clock::SetNowOverride([] { return DateTime{2030, 5, 6, 23, 59, 0}; });
+    Clock::SetSteadyOverride([] { return DateTime{2031, 1, 2, 3, 4, 5}; });
+    {
+        ae::FrameClock frames;
+        EXPECT_EQ(Clock::Now(), (DateTime{2030, 5, 6, 23, 59, 0}));
+        for (int i = 0; i < 90 * 60; ++i) frames.Advance(1.0 / 60);  // 90 s of frames
+        frames.Advance(-5);  // time never runs back
+        EXPECT_NEAR(frames.elapsed(), 90.0, 1e-6);
+        EXPECT_EQ(Clock::Now(), (DateTime{2030, 5, 7, 0, 0, 30}));  // past midnight: a new day
+        EXPECT_EQ(Clock::SteadyNow(), (DateTime{2031, 1, 2, 3, 5, 35}));
+    }
+    EXPECT_EQ(Clock::Now(), (DateTime{2030, 5, 6, 23, 59, 0}));
+    EXPECT_EQ(Clock::SteadyNow(), (DateTime{2031, 1, 2, 3, 4, 5}));
+    Clock::SetNowOverride(nullptr);
+    Clock::SetSteadyOverride(nullptr);
+}

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace battle_test {
 namespace {
@@ -353,6 +354,39 @@ TEST_F(MenuRoads, AutoplayUnlocksAHeroWhenItCanAffordOne) {
     }
 }
 
+// Under --autoplay, a visit takes every shop pack that is due, watching the video packs' videos to
+// their end; the next visit finds them all waiting on their cooldowns and takes none again.
+TEST_F(MenuRoads, AutoplayTakesTheShopPacksThatAreDue) {
+    const char* const packs[] = {"shopPackCoins", "shopPackGems", "shopCoinVideo", "shopCoinHour",
+                                 "shopGemVideo",  "shopGemHour",  "shopFreeCoins", "shopFreeGems"};
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    MenuAutoplay::nextRoad = 0;
+    Boot(47);
+    const int coins = DbQuest::Instance()->nSpendCoin, gems = DbQuest::Instance()->nSpendGem;
+    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 180));
+    ae::AppOptions::Get().autoplay = false;
+    std::map<std::string, std::string> due;
+    for (const char* key : packs) {
+        due[key] = ae::Prefs::Get().GetString(key, "");
+        const auto next = ae::Clock::ParseGeneral(due[key]);
+        ASSERT_TRUE(next.has_value()) << key << ": " << due[key];
+        EXPECT_GT(*next, ae::Clock::SteadyNow()) << key;
+    }
+    EXPECT_EQ(ae::Prefs::Get().GetInt("numRewardToday", 0), 6);  // one video per video pack
+    // The packs' coins and gems, on top of whatever else the visit gained.
+    EXPECT_GE(DbQuest::Instance()->nSpendCoin - coins, 2000 + 200 + 1000 + 500);
+    EXPECT_GE(DbQuest::Instance()->nSpendGem - gems, 25 + 3 + 15 + 5);
+
+    ae::AppOptions::Get().autoplay = true;
+    MenuAutoplay::visits = 0;
+    Boot(47);
+    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 180));
+    ae::AppOptions::Get().autoplay = false;
+    for (const char* key : packs) EXPECT_EQ(ae::Prefs::Get().GetString(key, ""), due[key]) << key;
+    EXPECT_EQ(ae::Prefs::Get().GetInt("numRewardToday", 0), 6);
+}
+
 // The game stopped and started again (a new world on the same save) with a story under way and
 // a tournament between rounds: both are found where they were, through the menu, and autoplay goes
 // on with the same bracket.
@@ -438,7 +472,7 @@ TEST_F(MenuRoads, AutoplayAnswersTheStartUpPromptsOfANewDay) {
     Boot(37);
     ASSERT_TRUE(Shown("Panels/PanelDaily"));
     const bool answered = StepUntil([&] { return gameState->rewardDay() != day; }, 60 * 20);
-    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 60));
+    ASSERT_TRUE(StepUntil([&] { return GM::Instance && GM::Instance->launching(); }, 60 * 180));
     ae::AppOptions::Get().autoplay = false;
     EXPECT_TRUE(answered);
     EXPECT_GT(gameState->player()->coins, coins);
