@@ -96,6 +96,7 @@ ae::ParticleSettings ParseParticles(const AssetReader& j, const std::string& def
     s.direction = j.Float("direction", s.direction, Range::kAngle);
     s.spread = j.Float("spread", s.spread, {0, 360});
     s.emitRadius = j.Float("emitRadius", s.emitRadius, Range::kSize);
+    s.emitLength = j.Float("emitLength", s.emitLength, Range::kSize);
     s.emitOffset = j.Vec("offset", s.emitOffset, Range::kOffset);
     s.gravity = j.Vec("gravity", s.gravity, Range::kAcceleration);
     s.drag = j.Float("drag", s.drag, {0, 100});
@@ -152,7 +153,13 @@ CoreControllerV3::Template SkillTemplate(const AssetReader& root, const char* ke
     float duration = j.Float("duration", 1.f, Range::kTime);
     float delay = j.Float("delay", 0.f, Range::kTime);
     int hitType = j.Int("hitType", 0, {HitInfo::kNone, HitInfo::kHeavy});
+    // The collider: a circle of "radius", or a box of "box" (width, height) when given, its centre
+    // "offset" from the object along the object's own axes (so a turned object turns it too).
     float radius = j.Float("radius", 0.4f, Range::kSize);
+    ae::Vec2 box = j.Vec("box", {0, 0}, Range::kSize);
+    bool boxed = box.x > 0 && box.y > 0;
+    if (!boxed && (box.x > 0 || box.y > 0)) j.Warn("box", "needs a width and a height above 0; using the circle");
+    ae::Vec2 offset = j.Vec("offset", {0, 0}, Range::kOffset);
     AssetReader look = j.Object("look");
     ae::ParticleSettings ps = ParseParticles(look, "Blast", aura);
     if (!look.Has("loop")) ps.loop = true;
@@ -164,10 +171,19 @@ CoreControllerV3::Template SkillTemplate(const AssetReader& root, const char* ke
                 rb.bodyType = ae::RigidbodyType2D::Kinematic;
                 rb.gravityScale = 0;
             });
-            go.AddComponentInit<ae::CircleCollider2D>([&](ae::CircleCollider2D& c) {
-                c.isTrigger = true;
-                c.radius = radius;
-            });
+            if (boxed) {
+                go.AddComponentInit<ae::BoxCollider2D>([&](ae::BoxCollider2D& c) {
+                    c.isTrigger = true;
+                    c.size = box;
+                    c.offset = offset;
+                });
+            } else {
+                go.AddComponentInit<ae::CircleCollider2D>([&](ae::CircleCollider2D& c) {
+                    c.isTrigger = true;
+                    c.radius = radius;
+                    c.offset = offset;
+                });
+            }
             go.AddComponentInit<ae::ParticleSystem>([&](ae::ParticleSystem& p) { p.settings = ps; });
             ClassRegistry::AddSkill(cls, go, [&](SkillV3& s) {
                 s.SetTemplateValues(speed, lifeTime, ratio, magnitude, duration, delay, hitType);

@@ -67,6 +67,7 @@ void ParticleSystem::Emit(int n, Vec2 origin, float baseAngle) {
     n = std::min(n, std::min(s.maxParticles, kMaxParticles) - live);
     if (n <= 0) return;
     if (auto* pw = World::Current().FindModule<ParticleWorld>()) n = std::min(n, pw->room());
+    const float base = baseAngle * kDeg2Rad;
     for (int i = 0; i < n; ++i) {
         // A fixed number of draws per particle keeps the sequence stable.
         float angle = (baseAngle + (NextFloat() - 0.5f) * s.spread) * kDeg2Rad;
@@ -79,6 +80,7 @@ void ParticleSystem::Emit(int n, Vec2 origin, float baseAngle) {
         float rd = s.emitRadius * std::sqrt(NextFloat());
         Particle p;
         p.pos = origin + Vec2{std::cos(ra) * rd, std::sin(ra) * rd};
+        if (s.emitLength > 0) p.pos += Vec2{std::cos(base), std::sin(base)} * (s.emitLength * NextFloat());
         p.vel = Vec2{std::cos(angle), std::sin(angle)} * speed;
         p.life = life > 1e-4f ? life : 1e-4f;
         p.size = size;

@@ -32,6 +32,7 @@ struct ParticleSettings {
     float direction = 90;                   // degrees (0 = +x), turned with the object
     float spread = 360;                     // full width of the cone, degrees
     float emitRadius = 0;                   // particles start anywhere inside this circle
+    float emitLength = 0;                   // ... moved anywhere along this line in `direction`
     Vec2 emitOffset{0, 0};                  // from the object's position
     Vec2 gravity{0, 0};                     // units a second squared
     float drag = 0;                         // speed lost a second, as a fraction

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace ae;
@@ -265,6 +266,28 @@ TEST_F(ParticleTest, GravityAndLocalSpace) {
     r.BeginFrame({});
     ps->Draw(r, view);
     EXPECT_NEAR(r.shapes[0].at.x, view.WorldToScreen({-5, 0}).x, 1e-3f);
+}
+
+// A line emitter lays its particles anywhere along its direction, turned with the object, and
+// only ahead of the emit point.
+TEST_F(ParticleTest, ALineEmitterSpreadsAlongItsDirectionTurnedWithTheObject) {
+    ParticleSettings s = Burst(200, 1);
+    s.speedMin = s.speedMax = 0;
+    s.direction = 0;
+    s.emitLength = 10;
+    s.emitOffset = {1, 0};
+    ParticleSystem* ps = Make(s, {2, 3});
+    ps->transform()->SetRotation(90);  // the line points up
+    Steps(1);
+    float lo = 1e9f, hi = -1e9f;
+    for (const Particle& p : ps->particles()) {
+        EXPECT_NEAR(p.pos.x, 2, 1e-4f);
+        lo = std::min(lo, p.pos.y);
+        hi = std::max(hi, p.pos.y);
+    }
+    EXPECT_GE(lo, 3 + 1 - 1e-4f);
+    EXPECT_LE(hi, 3 + 1 + 10 + 1e-4f);
+    EXPECT_GT(hi - lo, 9);  // spread over the whole line
 }
 
 TEST_F(ParticleTest, DrawsEachShapeFadingAndShrinkingOverLife) {

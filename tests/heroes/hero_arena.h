@@ -156,10 +156,11 @@ struct HitLog {
         HitInfo hit;
     };
     std::vector<Entry> entries;
-    const HitInfo* last = nullptr;
+    // Held, so that a new hit can never be made at the address of the one seen last.
+    HitInfoRef last;
 
     void Look(const InputControllerV3& c, float now) {
-        const HitInfo* h = c.inputHit.get();
+        const HitInfoRef& h = c.inputHit;
         if (h != last && h->pending()) entries.push_back({now, *h});
         last = h;
     }

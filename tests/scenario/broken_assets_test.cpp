@@ -76,6 +76,8 @@ std::vector<Variant> Variants() {
             j["skills"]["skill2Pbs"]["lifeTime"] = 1e30;
             j["skills"]["skill2Pbs"]["hitType"] = 99;
         }, "'skills.skill1Pbs.speed' is 1e+30"),
+        Edit("flat skill box", kHero, [](Json& j) { j["skills"]["skill2Pbs"]["box"] = {5, 0}; },
+             "'skills.skill2Pbs.box' needs a width and a height above 0"),
         Edit("negative times", kHero, [](Json& j) { j["times"]["skill2BuffTime"] = -3; j["times"]["skill3LaunchTime"] = 1e30; },
              "'times.skill2BuffTime' is -3"),
         Edit("far anchors", kHero, [](Json& j) { j["anchors"]["skill1Trans"] = {1e30, 0}; }, "'anchors.skill1Trans' is 1e+30"),

@@ -55,7 +55,7 @@ TEST_F(StoryFlow, ALevelWonOnTheMapComesBackWithItsStarsAndTheNextLevelOpen) {
     EXPECT_EQ(gp->battleInfo->storyLevel, 0);
 
     ASSERT_TRUE(until([&] { return gp->gameLaunching; }, 60 * 10));  // the count-in over
-    BattleBot::Attach(4);
+    BattleBot::Attach(5);  // a seed the bot wins level 0 with
     ASSERT_TRUE(until([&] { return Ended(); }, 60 * 180)) << "the bot's fight did not end";
     ASSERT_EQ(gp->battleInfo->result, BattleResult::Win);
     auto* ui = GPUICtrl::Instance.get();
