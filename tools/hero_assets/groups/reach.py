@@ -19,16 +19,21 @@ REACH = 22.0
 
 
 def stream(width, life, shape="circle"):
-    """A box REACH long and `width` wide starting at the anchor, and particles along it."""
-    return {
+    """A box REACH long and `width` wide starting at the anchor, and particles along it (sparks are
+    thin streaks, so they spread wider to fill the same band)."""
+    spread = 0.4 if shape == "spark" else 0.2
+    row = {
         "box": [REACH, width], "offset": [REACH / 2, 0], "lifeTime": life,
         "look": {
             "shape": shape, "burst": 60, "rate": 420, "maxParticles": 220,
             "lifetime": [0.16, 0.3], "speed": [1, 3], "direction": 0, "spread": 0,
-            "emitLength": REACH - 1, "emitRadius": round(width * 0.2, 2),
+            "emitLength": REACH - 1, "emitRadius": round(width * spread, 2),
             "size": [round(width * 0.75, 2), round(width * 1.05, 2)], "sizeEnd": 0.45,
         },
     }
+    if shape == "spark":
+        row["look"]["thickness"] = 0.2
+    return row
 
 
 # A box 0.9 by 0.24 reaching from the object ahead: grown, it spans 0 to 22 ahead of the anchor and
