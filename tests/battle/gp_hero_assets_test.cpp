@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "battle/fighter/anim_controller_v3.h"
 #include "battle/fighter/core_controller_v3.h"
@@ -45,12 +46,21 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
         EXPECT_FLOAT_EQ(a->maxHp, h.hp);
         EXPECT_FLOAT_EQ(a->maxKi, h.mp);
         EXPECT_FLOAT_EQ(a->crit, h.critical);
-        // A scripted hero may carry the body of its own number.
-        std::string ownBody = Str("Hero", h.id < 10 ? "0" : "", h.id, "_CoreV3");
-        if (a->bodyClass != ownBody)
-            EXPECT_EQ(a->bodyClass, kBeamHeroes.count(h.id) ? "Hero14_1_CoreV3" : "CoreControllerV3");
-        EXPECT_EQ(a->animClass, kScripted.count(h.id) ? Str("Hero", h.id < 10 ? "0" : "", h.id, "_AnimV3")
-                                                      : std::string("AnimControllerV3"));
+        // A scripted hero carries the body and animation class of its number; a beam hero the beam
+        // form's body; every other hero a scripted body of another number with its animation class.
+        std::string number = Str(h.id < 10 ? "0" : "", h.id);
+        if (kScripted.count(h.id)) {
+            EXPECT_EQ(a->bodyClass, Str("Hero", number, "_CoreV3"));
+            EXPECT_EQ(a->animClass, Str("Hero", number, "_AnimV3"));
+        } else if (kBeamHeroes.count(h.id)) {
+            EXPECT_EQ(a->bodyClass, "Hero14_1_CoreV3");
+            EXPECT_EQ(a->animClass, "AnimControllerV3");
+        } else {
+            const std::string& body = a->bodyClass;
+            ASSERT_TRUE(body.size() == 13 && body.rfind("Hero", 0) == 0 && body.substr(6) == "_CoreV3") << body;
+            EXPECT_TRUE(kScripted.count(std::stoi(body.substr(4, 2))) && body != "Hero80_CoreV3") << body;
+            EXPECT_EQ(a->animClass, Str("Hero", body.substr(4, 2), "_AnimV3"));
+        }
         EXPECT_EQ(a->basicHeroId, -1);  // every form transforms in place
         EXPECT_TRUE(a->skill1Pbs && a->skill2Pbs && a->skill3Pbs);
         const ae::Json& look = a->json().at("look");
@@ -64,12 +74,16 @@ TEST(GPHeroAssets, EveryHeroCarriesItsCatalogueValuesAndLook) {
 
 TEST(GPHeroAssets, BeamEnergyAndTransformingHeroes) {
     const std::set<int>& beam = kBeamHeroes;
-    const std::set<int> energy = {0, 5, 6, 10, 14, 22};
+    // The bodies that launch an energy shot as their charged skill, on their own heroes or reused.
+    const std::set<std::string> energy = {"Hero00_CoreV3", "Hero05_CoreV3", "Hero06_CoreV3",
+                                          "Hero10_CoreV3", "Hero14_CoreV3", "Hero22_CoreV3"};
     int transforming = 0;
     for (int id = 0; id < 81; ++id) {
         auto a = HeroAsset::Load(GPV3::HeroAssetPath(id));
         ASSERT_TRUE(a) << id;
-        Skill2Type want = beam.count(id) ? Skill2Type::BEAM : energy.count(id) ? Skill2Type::ENERGY : Skill2Type::ATTACK;
+        Skill2Type want = beam.count(id)                 ? Skill2Type::BEAM
+                          : energy.count(a->bodyClass) ? Skill2Type::ENERGY
+                                                       : Skill2Type::ATTACK;
         EXPECT_EQ(a->skill2Type, want) << id;
         if (a->hasTransform) ++transforming;
     }

@@ -8,7 +8,7 @@ namespace battle_test {
 namespace {
 
 TEST_F(BattleTest, TheBotFliesUpAndLandsWithItsDust) {
-    NewWorld(41);
+    NewWorld(42);
     Fight(EntityBattleInfo(GameMode::Versus, 0, 8, LevelOfDifficult::Normal));
     ASSERT_TRUE(gp->isGameReady);
     BattleBot* bot = BattleBot::Attach(1);

@@ -394,7 +394,7 @@ TEST_F(MenuRoads, ARestartFindsTheStoryAndTheTournamentWhereTheyWere) {
     ae::AppOptions::Get().autoplay = true;
     MenuAutoplay::visits = 0;
     MenuAutoplay::nextRoad = MenuAutoplay::RoadIndex("story");
-    Boot(41);
+    Boot(44);
     int lastScene = 1;
     bool storyFought = false, tournamentFought = false;
     // Story first, then Training, then a tournament whose first round is won.

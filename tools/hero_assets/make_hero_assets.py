@@ -7,7 +7,9 @@ extra effects, anchors and sounds) come from the group tables in groups/*.py: ea
 holds ROWS = {hero id: {key: value}}, laid over that hero's asset (objects merge key by key,
 anything else is replaced), so a group changes only its own heroes. The roster table
 (groups/roster.py) gives the shared classes and is laid first; a group may change its values, but
-two other groups that set the same key of one hero differently stop the run. Run from anywhere:
+two other groups that set the same key of one hero differently stop the run. A hero that reuses
+another hero's body (bodies.py) takes that hero's rows of each group before its own. Run from
+anywhere:
 
     python3 tools/hero_assets/make_hero_assets.py [--check]
 
@@ -19,6 +21,7 @@ import re
 import sys
 from pathlib import Path
 
+import bodies
 import looks
 from looks import hexc, rgb
 
@@ -45,7 +48,8 @@ def hero(row):
     atk, hp, mp, crit = (float(v) for v in row[2:6])
     aura = row[10]
     aura_hex = hexc(rgb(aura))
-    skill2_type = 2 if hid in BEAM else 1 if hid in ENERGY else 0
+    src = bodies.source(hid)  # a reused body launches its charged skill as its own hero does
+    skill2_type = 2 if src in BEAM else 1 if src in ENERGY else 0
     stats = {
         "power": atk, "maxHp": hp, "maxKi": mp, "crit": crit, "speed": 1.5,
         "hasTransform": hid in TRANSFORM, "basicHeroId": -1, "skill2Type": skill2_type,
@@ -121,10 +125,12 @@ def overlay(asset, row, group, owners, where=""):
 
 def with_groups(asset, groups):
     owners = {}
+    hid = asset["heroId"]
     for name, rows in groups:
-        row = rows.get(asset["heroId"])
-        if row:
-            overlay(asset, json.loads(json.dumps(row)), name, owners)
+        for rid in dict.fromkeys([bodies.source(hid), hid]):
+            row = rows.get(rid)
+            if row:
+                overlay(asset, json.loads(json.dumps(row)), name, owners)
     return asset
 
 
