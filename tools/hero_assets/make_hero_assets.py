@@ -66,7 +66,7 @@ def hero(row):
                       "duration": 1.2, "delay": 0.3, "hitType": 4, "radius": 1.4,
                       "look": dict(shot, size=[2.4, 3.0], emitRadius=0.5, rate=110, maxParticles=70)},
     }
-    body = "CoreControllerV3"
+    body = "CoreControllerV3"  # the groups name every other body (bodies.py: the reused ones)
     if hid in BEAM:
         # The beam hero's body fires the clashing beam and follows its homing ultimate with a series.
         body = "Hero14_1_CoreV3"

@@ -1,6 +1,6 @@
 """The rush, teleport and cinematic heroes' rows: 25, 26, 27, 28, 29, 30, 33 and 37.
 
-Each row names the hero's body class; a hero without a row keeps the base body.
+Each row names the hero's body class; the heroes of bodies.py reuse these rows.
 """
 
 BODIES = [25, 26, 27, 28, 29, 30, 33, 37]

@@ -1,7 +1,8 @@
 """The roster's shared rows: animation and skill-object classes, extra effects, anchors, sounds.
 
-Laid over the assets of the scripted heroes (and heroes 16 and 46) before the groups that give
-their bodies (shots.py, melee.py), which may change any value here.
+Laid over the assets of the scripted heroes (and heroes 16 and 46, and the heroes that reuse a
+scripted body, bodies.py) before the groups that give their bodies (shots.py, melee.py), which may
+change any value here.
 """
 
 # The 21 scripted heroes carry the animation class of their number.
