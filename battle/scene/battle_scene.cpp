@@ -217,8 +217,8 @@ bool BuildBattleScene() {
 
     Pools::Create(CoreControllerV3::kSkillPool);
 
-    // ---- world cameras: the main one follows both fighters inside the arena's bounds; the second
-    // lies underneath for close-ups.
+    // ---- world cameras: the main one follows and frames both fighters inside the arena's bounds;
+    // the second lies underneath for close-ups.
     const float aspect = Renderer::kVirtualWidth / Renderer::kVirtualHeight;
     const std::uint32_t worldMask = Layers::kAllMask & ~Layers::Bit(Layers::kUI);
     GameObject* mainObj = GameObject::Create("MainCamera");
@@ -235,6 +235,10 @@ bool BuildBattleScene() {
         r.bounds.top = BattleArena::kCeilingY;
         r.bounds.right = aspect * (r.bounds.top - r.bounds.bottom) * 0.5f;
         r.bounds.left = -r.bounds.right;
+        // Far apart (a long knock-back, a flight), both fighters stay in view, up to the whole arena.
+        r.zoom.enabled = true;
+        r.zoom.minSize = BattleArena::kMainCameraSize;
+        r.zoom.margin = BattleArena::kFramingMargin;
     });
     mainObj->AddComponent<CameraShake>();
 

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -109,6 +110,23 @@ Vec2 CameraRig::ApplyBounds(Vec2 c) const {
     return c;
 }
 
+float CameraRig::FitSize(Vec2 c) const {
+    const Camera* cam = camera.get();
+    float aspect = cam && cam->aspect() > 0 ? cam->aspect() : 1.f;
+    float need = zoom.minSize;
+    for (auto& t : targets_) {
+        GameObject* go = t.target.get();
+        if (!go) continue;
+        Vec2 p = go->transform()->position();
+        if (t.horizontalInfluence > 0) need = std::max(need, (std::abs(p.x - c.x) + zoom.margin.x) / aspect);
+        if (t.verticalInfluence > 0) need = std::max(need, std::abs(p.y - c.y) + zoom.margin.y);
+    }
+    float most = zoom.maxSize;
+    if (bounds.enabled && bounds.useLeft && bounds.useRight && bounds.useTop && bounds.useBottom)
+        most = std::min(most, std::max((bounds.top - bounds.bottom) * 0.5f, (bounds.right - bounds.left) * 0.5f / aspect));
+    return std::max(zoom.minSize, std::min(need, most));
+}
+
 void CameraRig::Step(float dt) {
     Prune();
     Vec2 p = FocusPoint();
@@ -116,6 +134,15 @@ void CameraRig::Step(float dt) {
         blend_ = blendTime_ > 0 ? std::min(1.f, blend_ + dt / blendTime_) : 1.f;
         float s = blend_ * blend_ * (3.f - 2.f * blend_);
         p = Vec2::Lerp(from_, p, s);
+    }
+    // Zoom before the bounds: they keep a view of the new size inside, which keeps the targets in it.
+    if (Camera* cam = camera.get(); cam && zoom.enabled) {
+        float fit = FitSize(p), size = cam->orthographicSize;
+        if (fit >= size)
+            size = fit;
+        else
+            size = fit + (size - fit) * std::exp(-3.f * dt / std::max(zoom.settleTime, 1e-3f));
+        cam->orthographicSize = size;
     }
     Moved()->SetPosition(ApplyBounds(p));
 }

@@ -20,6 +20,17 @@ struct NumericBounds {
     float left = -10.f, right = 10.f, top = 10.f, bottom = -10.f;
 };
 
+// Widens the view so that every target, with a margin around it, is seen: the camera's size grows
+// at once as the targets part and comes back to minSize over about settleTime once they close in.
+// It never grows past maxSize, nor past the size that shows the whole of the bounds.
+struct ZoomToFit {
+    bool enabled = false;
+    float minSize = 5.f;
+    float maxSize = 1e6f;
+    Vec2 margin{1, 1};  // world units kept around each target
+    float settleTime = 0.6f;
+};
+
 class CameraRig : public Behaviour {
 public:
     // The camera moved; empty takes the Camera on this object when the rig wakes.
@@ -28,6 +39,7 @@ public:
     bool followHorizontal = true;
     bool followVertical = true;
     NumericBounds bounds;
+    ZoomToFit zoom;
 
     // The view centres on the influence-weighted mean of the targets, per axis. Adding or
     // removing a target with a duration glides from the current view to the new centre.
@@ -43,6 +55,8 @@ public:
     Vec2 FocusPoint() const;
     // The centre moved inside the bounds for the camera's current size.
     Vec2 ApplyBounds(Vec2 centre) const;
+    // The camera size that shows every target around centre, within the zoom's limits.
+    float FitSize(Vec2 centre) const;
     // One camera-phase update.
     void Step(float dt);
 

@@ -215,6 +215,57 @@ TEST_F(CameraTest, BoundsKeepTheViewInside) {
     EXPECT_EQ(cam->transform()->position(), (Vec2{0, 20}));
 }
 
+// Zoom to fit: the view widens at once to keep far-apart targets with their margins, settles back
+// to its least size once they close in, and never shows more than its bounds.
+TEST_F(CameraTest, ZoomKeepsEveryTargetInView) {
+    Camera* cam = MakeCamera("main", 5, 0);  // 16:9
+    auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+    auto* a = Target({-2, 0});
+    auto* b = Target({2, 0});
+    rig->AddCameraTarget(a->transform());
+    rig->AddCameraTarget(b->transform());
+    rig->zoom = {true, 5, 100, {1, 2}, 0.5f};
+    const float aspect = 16.f / 9.f;
+    struct Case {
+        Vec2 a, b;
+        float size;
+    } cases[] = {
+        // each needs more than the one before, so the view grows to it at once
+        {{-2, 0}, {2, 0}, 5},                     // close: the least size
+        {{-20, 0}, {20, 0}, (20 + 1) / aspect},   // apart: the width decides
+        {{0, -10}, {0, 10}, 10 + 2},              // one above the other: the height decides
+        {{-40, 0}, {10, 0}, (25 + 1) / aspect},   // around their middle, not the origin
+    };
+    for (const Case& c : cases) {
+        a->transform()->SetPosition(c.a);
+        b->transform()->SetPosition(c.b);
+        Frames(1);
+        EXPECT_NEAR(cam->orthographicSize, c.size, 1e-3f);
+    }
+
+    // Back together: the view eases in over the settle time.
+    a->transform()->SetPosition({-1, 0});
+    b->transform()->SetPosition({1, 0});
+    Frames(6);
+    EXPECT_GT(cam->orthographicSize, 6.f);
+    Frames(60);
+    EXPECT_NEAR(cam->orthographicSize, 5.f, 0.05f);
+
+    // Bounds 60 x 30: at most the size that shows them all, the view then centred on them.
+    rig->bounds = {true, true, true, true, true, -30, 30, 15, -15};
+    a->transform()->SetPosition({-100, 0});
+    b->transform()->SetPosition({100, 40});
+    Frames(1);
+    EXPECT_NEAR(cam->orthographicSize, 30 / aspect, 1e-3f);  // the width decides (16.9 > 15)
+    EXPECT_EQ(cam->transform()->position(), Vec2{});
+
+    // Off: the size is left alone.
+    rig->zoom.enabled = false;
+    cam->orthographicSize = 5;
+    Frames(1);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
+}
+
 TEST_F(CameraTest, ShakePresetsOffsetTheViewThenSettle) {
     Camera* cam = MakeCamera("main", 5, 0);
     auto* shake = cam->gameObject()->AddComponent<CameraShake>();

@@ -1,0 +1,105 @@
+// The battle camera keeps both fighters in view while a charged skill or an ultimate knocks the
+// opponent far across the arena, and through a whole fight; the fighters stay between the walls.
+#include <cmath>
+#include <string>
+
+#include "battle/fighter/camera_ctrl.h"
+#include "engine/core/log.h"
+#include "engine/input/virtual_input.h"
+#include "scenario/battle_fixture.h"
+
+namespace battle_test {
+namespace {
+
+// About half a fighter's drawn size: a fighter whose middle is this far inside the view is seen.
+constexpr ae::Vec2 kBodyHalf{1.f, 1.5f};
+
+class CameraFraming : public BattleTest {
+protected:
+    // Why a fighter is not seen whole by the main camera, or empty when it is.
+    static std::string OutOfView(const char* who, const InputControllerV3* c, const ae::Camera& cam) {
+        if (!c->coreCtrl) return {};
+        ae::Vec2 p = c->coreCtrl->transform()->position(), at = cam.center();
+        float halfH = cam.orthographicSize, halfW = halfH * cam.aspect();
+        if (std::abs(p.x - at.x) + kBodyHalf.x <= halfW && std::abs(p.y - at.y) + kBodyHalf.y <= halfH) return {};
+        return ae::Str(who, " at (", p.x, ", ", p.y, ") outside the view centred on (", at.x, ", ", at.y, ") of ",
+                       2 * halfW, " x ", 2 * halfH);
+    }
+    static std::string OutsideWalls(const char* who, const InputControllerV3* c, const CameraCtrl& cc) {
+        if (!c->coreCtrl) return {};
+        float x = c->coreCtrl->transform()->position().x;
+        float left = cc.borderLeftTrans->transform()->position().x, right = cc.borderRightTrans->transform()->position().x;
+        if (x > left && x < right) return {};
+        return ae::Str(who, " at x = ", x, " beyond the walls at ", left, " and ", right);
+    }
+    // Every frame: both fighters in the main camera's view and between the walls; the first fault.
+    std::string Check() const {
+        const CameraCtrl& cc = *CameraCtrl::Instance;
+        for (const std::string& why : {OutOfView("the player", player(), *cc.camera), OutOfView("the opponent", enemy(), *cc.camera),
+                                       OutsideWalls("the player", player(), cc), OutsideWalls("the opponent", enemy(), cc)})
+            if (!why.empty()) return why;
+        return {};
+    }
+};
+
+struct CastCase {
+    int hero, skill;
+};
+
+class CastFraming : public CameraFraming, public ::testing::WithParamInterface<CastCase> {};
+
+// The player casts, as a player does (full Ki, the skill's button), then the next 4.5 s are watched.
+TEST_P(CastFraming, BothFightersStayInViewAfterTheCast) {
+    const CastCase& k = GetParam();
+    NewWorld(7);
+    Fight(EntityBattleInfo(GameMode::Versus, k.hero, 8, LevelOfDifficult::Normal));
+    FramesUntil([&] { return gp->gameLaunching && player()->ready; }, 600);
+    Frames(30);
+    auto casting = [&] { return k.skill == 2 ? player()->inputSkill2State != Skill2State::NONE : player()->inputSkill3; };
+    int tries = 0;
+    FramesUntil([&] {
+        if (casting()) return true;
+        if (tries++ % 10 == 0) {
+            player()->ResetKi(player()->maxKi, player()->maxKi);
+            ae::VirtualInput::Current().scripted().Tap(k.skill == 2 ? "BtnSkill2" : "BtnSkill3");
+        }
+        return false;
+    }, 120);
+    ASSERT_TRUE(casting()) << "the skill was never cast";
+    const float hp = enemy()->hp();
+    float farthest = 0;
+    for (int f = 0; f < 270; ++f) {
+        world->Step(kFrame);
+        farthest = std::max(farthest, std::abs(Trace().ex - Trace().px));
+        std::string why = Check();
+        ASSERT_TRUE(why.empty()) << why << ", " << f << " frames after the cast";
+    }
+    EXPECT_LT(enemy()->hp(), hp) << "the skill never hit";
+    EXPECT_GT(farthest, 26.f) << "the fighters never came farther apart than one close view: " << farthest;
+}
+
+INSTANTIATE_TEST_SUITE_P(StrongKnockBacks, CastFraming,
+                         ::testing::Values(CastCase{6, 2}, CastCase{3, 2}, CastCase{75, 2}, CastCase{31, 2}, CastCase{6, 3}, CastCase{5, 3},
+                                           CastCase{14, 2}, CastCase{22, 2}),
+                         [](const ::testing::TestParamInfo<CastCase>& i) {
+                             return "Hero" + std::to_string(i.param.hero) + "Skill" + std::to_string(i.param.skill);
+                         });
+
+// A minute of a whole fight, the bot on the player's side: dashes, combos, flights and skills.
+TEST_F(CameraFraming, BothFightersStayInViewThroughAFight) {
+    NewWorld(21);
+    Fight(EntityBattleInfo(GameMode::Versus, 6, 5, LevelOfDifficult::Hard));
+    BattleBot::Attach(22);
+    FramesUntil([&] { return gp->gameLaunching; }, 600);
+    float farthest = 0;
+    for (int f = 0; f < 60 * 60 && !Ended(); ++f) {
+        world->Step(kFrame);
+        farthest = std::max(farthest, std::abs(Trace().ex - Trace().px));
+        std::string why = Check();
+        ASSERT_TRUE(why.empty()) << why << ", frame " << f;
+    }
+    EXPECT_GT(farthest, 26.f) << "the fighters never came farther apart than one close view";
+}
+
+}  // namespace
+}  // namespace battle_test
