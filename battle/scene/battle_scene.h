@@ -16,7 +16,7 @@ struct BattleArena {
     static constexpr float kStartX = 7.f;         // the fighters start at -kStartX and +kStartX
     static constexpr float kMainCameraSize = 8.f;  // the main view's size while the fighters are close
     // Kept in view around each fighter's middle: its drawn body and the marker over its head.
-    static constexpr ae::Vec2 kFramingMargin{3.f, 4.f};
+    static constexpr ae::Vec2 kFramingMargin{4.5f, 4.f};
 };
 
 // The arena templates the battle manager draws from: each holds its backdrop, the ground
