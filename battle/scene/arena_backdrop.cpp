@@ -145,6 +145,9 @@ const Theme& ThemeOf(int theme) {
 // Ridge samples of a band, in band units: fine enough for a smooth outline at every zoom.
 constexpr float kRidgeStep = 0.2f;
 constexpr float kGroundSlot = 1.3f;  // one ground piece per slot
+constexpr float kDeepSlot = 0.65f;   // one deep piece per slot
+constexpr float kDeepTop = 3.f;      // the deep pieces lie from this depth down
+constexpr float kLaneDepth = 1.7f, kLaneGap = 5.f;  // a road's lanes, one under the other
 constexpr int kStars = 160;
 constexpr float kSkyCell = 40.f;  // pixels between the sky's grid lines
 
@@ -190,7 +193,7 @@ int ArenaBackdrop::ThemeCount() { return static_cast<int>(Themes().size()); }
 std::string ArenaBackdrop::ThemeName(int theme) { return ThemeOf(theme).name; }
 
 std::size_t ArenaBackdrop::builtPieces() const {
-    std::size_t n = ground_.size() + stars_.size() + clouds_.size();
+    std::size_t n = ground_.size() + deepGround_.size() + stars_.size() + clouds_.size();
     for (const auto& s : ridges_) n += s.size();
     for (const auto& s : buildings_) n += s.size();
     return n;
@@ -447,12 +450,16 @@ void ArenaBackdrop::DrawGround(Renderer& r, const CameraView& v) {
 
     float wl = v.ScreenToWorld({left, 0}).x, wr = v.ScreenToWorld({right, 0}).x;
     if (t.road) {
-        float lane = v.WorldToScreen({0, -1.7f}).y;
-        if (lane + 0.16f * ppu < top || lane > bottom) return;
-        for (int i = static_cast<int>(std::floor(wl / 4.f)) - 1; i <= static_cast<int>(std::ceil(wr / 4.f)); ++i) {
-            Vec2 a = v.WorldToScreen({static_cast<float>(i) * 4.f, 0});
-            if (a.x + 2.f * ppu < left || a.x > right) continue;
-            r.FillRect({a.x, lane, 2.f * ppu, 0.16f * ppu}, t.detail);
+        // Lanes, one under the other, down to the pattern's depth.
+        for (float depth = kLaneDepth; depth < kGroundDepth; depth += kLaneGap) {
+            float lane = v.WorldToScreen({0, -depth}).y;
+            if (lane > bottom) break;
+            if (lane + 0.16f * ppu < top) continue;
+            for (int i = static_cast<int>(std::floor(wl / 4.f)) - 1; i <= static_cast<int>(std::ceil(wr / 4.f)); ++i) {
+                Vec2 a = v.WorldToScreen({static_cast<float>(i) * 4.f, 0});
+                if (a.x + 2.f * ppu < left || a.x > right) continue;
+                r.FillRect({a.x, lane, 2.f * ppu, 0.16f * ppu}, t.detail);
+            }
         }
         return;
     }
@@ -474,9 +481,19 @@ void ArenaBackdrop::DrawGround(Renderer& r, const CameraView& v) {
         }
         return g;
     };
-    int first = static_cast<int>(std::floor(wl / kGroundSlot)) - 1, last = static_cast<int>(std::ceil(wr / kGroundSlot)) + 1;
-    for (int i = first; i <= last; ++i) {
-        const GroundPiece& g = ground_.At(i, build);
+    // Under those, down to the pattern's depth: pebbles, and cracks where no grass grows.
+    auto buildDeep = [&t](int i) {
+        GroundPiece g{GroundPiece::Pebble, (static_cast<float>(i) + Hash(i, 71)) * kDeepSlot, 0, 0};
+        g.a = kDeepTop + (kGroundDepth - kDeepTop) * Hash(i, 72);
+        if (!t.grass && Hash(i, 73) < 0.3f) {
+            g.kind = GroundPiece::Crack;
+            g.b = 0.6f + Hash(i, 74);
+        } else {
+            g.b = 0.12f + 0.24f * Hash(i, 75);
+        }
+        return g;
+    };
+    auto draw = [&](const GroundPiece& g) {
         Vec2 p = v.WorldToScreen({g.x, 0});
         switch (g.kind) {
             case GroundPiece::Grass: {
@@ -503,6 +520,10 @@ void ArenaBackdrop::DrawGround(Renderer& r, const CameraView& v) {
             case GroundPiece::None:
                 break;
         }
-    }
+    };
+    int first = static_cast<int>(std::floor(wl / kGroundSlot)) - 1, last = static_cast<int>(std::ceil(wr / kGroundSlot)) + 1;
+    for (int i = first; i <= last; ++i) draw(ground_.At(i, build));
+    first = static_cast<int>(std::floor(wl / kDeepSlot)) - 1, last = static_cast<int>(std::ceil(wr / kDeepSlot)) + 1;
+    for (int i = first; i <= last; ++i) draw(deepGround_.At(i, buildDeep));
     m.Flush(r);
 }

@@ -14,6 +14,9 @@
 class ArenaBackdrop : public ae::Cloneable<ArenaBackdrop, ae::Drawable> {
 public:
     int theme = 0;  // clamped to the known themes
+    // How deep under its top the ground's pattern runs (its fill goes on to the screen's bottom):
+    // deeper than the widest view of the fight shows.
+    static constexpr float kGroundDepth = 16.f;
 
     static int ThemeCount();
     static std::string ThemeName(int theme);
@@ -74,6 +77,7 @@ private:
     std::vector<Strip<float>> ridges_;         // per far and near band: height at each sample
     std::vector<Strip<Building>> buildings_;   // per city
     Strip<GroundPiece> ground_;
+    Strip<GroundPiece> deepGround_;  // pebbles and cracks lower down, seen once the view widens
     std::vector<Star> stars_;
     std::vector<Cloud> clouds_;
     bool placed_ = false;  // stars and clouds worked out

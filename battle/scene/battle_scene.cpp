@@ -239,6 +239,10 @@ bool BuildBattleScene() {
         r.zoom.enabled = true;
         r.zoom.minSize = BattleArena::kMainCameraSize;
         r.zoom.margin = BattleArena::kFramingMargin;
+        // Widened, the view opens downward: the ground keeps its height on screen and the
+        // fighters stay above the on-screen controls.
+        r.zoom.openBottom = true;
+        r.zoom.anchorY = 0;
     });
     mainObj->AddComponent<CameraShake>();
 

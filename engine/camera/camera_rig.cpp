@@ -94,6 +94,13 @@ Vec2 CameraRig::FocusPoint() const {
     return f;
 }
 
+float CameraRig::BottomBound() const {
+    const Camera* cam = camera.get();
+    if (!cam || !zoom.enabled || !zoom.openBottom || zoom.minSize <= 0 || cam->orthographicSize <= zoom.minSize)
+        return bounds.bottom;
+    return zoom.anchorY - (zoom.anchorY - bounds.bottom) * cam->orthographicSize / zoom.minSize;
+}
+
 Vec2 CameraRig::ApplyBounds(Vec2 c) const {
     if (!bounds.enabled) return c;
     const Camera* cam = camera.get();
@@ -106,7 +113,7 @@ Vec2 CameraRig::ApplyBounds(Vec2 c) const {
         return v;
     };
     c.x = clamp(c.x, bounds.useLeft, bounds.left, bounds.useRight, bounds.right, halfW);
-    c.y = clamp(c.y, bounds.useBottom, bounds.bottom, bounds.useTop, bounds.top, halfH);
+    c.y = clamp(c.y, bounds.useBottom, BottomBound(), bounds.useTop, bounds.top, halfH);
     return c;
 }
 

@@ -29,6 +29,11 @@ struct ZoomToFit {
     float maxSize = 1e6f;
     Vec2 margin{1, 1};  // world units kept around each target
     float settleTime = 0.6f;
+    // Wider than minSize, the bottom bound drops with the size so that the line y = anchorY keeps
+    // the height on screen it has at minSize with the view on the bottom bound: the view opens
+    // downward rather than sliding that line toward the screen's bottom.
+    bool openBottom = false;
+    float anchorY = 0.f;
 };
 
 class CameraRig : public Behaviour {
@@ -53,6 +58,8 @@ public:
 
     // Where the targets put the view centre now (current position on an axis without weight).
     Vec2 FocusPoint() const;
+    // The bottom bound for the camera's current size (lower than bounds.bottom while the zoom opens it).
+    float BottomBound() const;
     // The centre moved inside the bounds for the camera's current size.
     Vec2 ApplyBounds(Vec2 centre) const;
     // The camera size that shows every target around centre, within the zoom's limits.

@@ -107,12 +107,27 @@ TEST_P(ArenaBackdropTest, BuiltOnceAndTheSamePictureWhateverWasSeenBefore) {
 }
 
 TEST_P(ArenaBackdropTest, AViewOfOnlyGroundDrawsOnlyGround) {
-    // The camera deep below the ground's top: the sky and the bands are hidden and not drawn.
+    // The camera below the ground's pattern: the sky and the bands are hidden and not drawn.
     ArenaBackdrop* b = Make();
     PieceRenderer r;
-    b->Draw(r, View({0, -20}));
+    b->Draw(r, View({0, -ArenaBackdrop::kGroundDepth - 10}));
     EXPECT_TRUE(r.misplaced.empty());
     EXPECT_LE(r.pieces.size(), 2u) << "the ground's two quads, not " << r.pieces.size() << " pieces";
+}
+
+TEST_P(ArenaBackdropTest, TheGroundIsPaintedDownToTheBottomOfAWideView) {
+    // A view 42.4 units high whose bottom is the ground's pattern's depth: opaque ground from its
+    // top to the screen's bottom, and the pattern's small pieces in the view's lowest quarter too.
+    const float size = 21.2f;
+    std::vector<PieceRenderer::Piece> pieces = Draw(Make(), View({0, size - ArenaBackdrop::kGroundDepth}, size));
+    bool filled = false;
+    int low = 0;
+    for (const PieceRenderer::Piece& p : pieces) {
+        if (p.color.a >= 1 && p.bounds.x <= 0 && p.bounds.x + p.bounds.w >= 1280 && p.bounds.y + p.bounds.h >= 720) filled = true;
+        if (p.bounds.w < 100 && p.bounds.y > 720 * 0.75f) ++low;
+    }
+    EXPECT_TRUE(filled) << "nothing opaque reaches the screen's bottom";
+    EXPECT_GT(low, 3) << "the ground's pattern stops above the view's lowest quarter";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, ArenaBackdropTest, ::testing::Range(0, ArenaBackdrop::ThemeCount()),

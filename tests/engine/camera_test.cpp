@@ -266,6 +266,39 @@ TEST_F(CameraTest, ZoomKeepsEveryTargetInView) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
 }
 
+// Asked to, a widened view on the bottom bound opens downward: the anchor line keeps its height
+// on screen; otherwise the bottom bound holds and that line sinks toward the screen's bottom.
+TEST_F(CameraTest, ZoomCanOpenTheBottomBound) {
+    const float aspect = 16.f / 9.f;
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "held");
+        Camera* cam = MakeCamera(open ? "open" : "held", 8, 0);
+        auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+        auto* a = Target({-5, 2});
+        auto* b = Target({5, 2});
+        rig->AddCameraTarget(a->transform());
+        rig->AddCameraTarget(b->transform());
+        rig->bounds = {true, true, true, true, true, -60, 60, 40, -4};
+        rig->zoom = {true, 8, 100, {2, 2}, 0.5f, open, 1};
+        // Share of the screen's height above the line y = 1.
+        auto line = [&] { return (cam->center().y - 1 + cam->orthographicSize) / (2 * cam->orthographicSize); };
+        Frames(1);
+        ASSERT_FLOAT_EQ(cam->orthographicSize, 8);
+        EXPECT_FLOAT_EQ(cam->center().y, 4);  // on the bottom bound
+        const float close = line();
+        a->transform()->SetPosition({-30, 2});
+        b->transform()->SetPosition({30, 2});
+        Frames(1);
+        ASSERT_NEAR(cam->orthographicSize, 32 / aspect, 1e-3f);
+        EXPECT_NEAR(rig->BottomBound(), open ? 1 - 5 * cam->orthographicSize / 8 : -4, 1e-3f);
+        EXPECT_NEAR(cam->center().y - cam->orthographicSize, rig->BottomBound(), 1e-3f);
+        if (open)
+            EXPECT_NEAR(line(), close, 1e-4f);
+        else
+            EXPECT_GT(line(), close + 0.05f);
+    }
+}
+
 TEST_F(CameraTest, ShakePresetsOffsetTheViewThenSettle) {
     Camera* cam = MakeCamera("main", 5, 0);
     auto* shake = cam->gameObject()->AddComponent<CameraShake>();

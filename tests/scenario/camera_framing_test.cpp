@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/fighter/camera_ctrl.h"
+#include "battle/scene/arena_backdrop.h"
+#include "battle/scene/battle_scene.h"
 #include "engine/core/log.h"
 #include "engine/input/virtual_input.h"
 #include "scenario/battle_fixture.h"
@@ -40,6 +42,25 @@ protected:
             if (!why.empty()) return why;
         return {};
     }
+    // A fight of hero against hero 8 until the player casts the skill as a player does (full Ki,
+    // the skill's button); false when it was never cast.
+    bool Cast(int hero, int skill) {
+        NewWorld(7);
+        Fight(EntityBattleInfo(GameMode::Versus, hero, 8, LevelOfDifficult::Normal));
+        FramesUntil([&] { return gp->gameLaunching && player()->ready; }, 600);
+        Frames(30);
+        auto casting = [&] { return skill == 2 ? player()->inputSkill2State != Skill2State::NONE : player()->inputSkill3; };
+        int tries = 0;
+        FramesUntil([&] {
+            if (casting()) return true;
+            if (tries++ % 10 == 0) {
+                player()->ResetKi(player()->maxKi, player()->maxKi);
+                ae::VirtualInput::Current().scripted().Tap(skill == 2 ? "BtnSkill2" : "BtnSkill3");
+            }
+            return false;
+        }, 120);
+        return casting();
+    }
 };
 
 struct CastCase {
@@ -51,21 +72,7 @@ class CastFraming : public CameraFraming, public ::testing::WithParamInterface<C
 // The player casts, as a player does (full Ki, the skill's button), then the next 4.5 s are watched.
 TEST_P(CastFraming, BothFightersStayInViewAfterTheCast) {
     const CastCase& k = GetParam();
-    NewWorld(7);
-    Fight(EntityBattleInfo(GameMode::Versus, k.hero, 8, LevelOfDifficult::Normal));
-    FramesUntil([&] { return gp->gameLaunching && player()->ready; }, 600);
-    Frames(30);
-    auto casting = [&] { return k.skill == 2 ? player()->inputSkill2State != Skill2State::NONE : player()->inputSkill3; };
-    int tries = 0;
-    FramesUntil([&] {
-        if (casting()) return true;
-        if (tries++ % 10 == 0) {
-            player()->ResetKi(player()->maxKi, player()->maxKi);
-            ae::VirtualInput::Current().scripted().Tap(k.skill == 2 ? "BtnSkill2" : "BtnSkill3");
-        }
-        return false;
-    }, 120);
-    ASSERT_TRUE(casting()) << "the skill was never cast";
+    ASSERT_TRUE(Cast(k.hero, k.skill)) << "the skill was never cast";
     const float hp = enemy()->hp();
     float farthest = 0;
     for (int f = 0; f < 270; ++f) {
@@ -84,6 +91,38 @@ INSTANTIATE_TEST_SUITE_P(StrongKnockBacks, CastFraming,
                          [](const ::testing::TestParamInfo<CastCase>& i) {
                              return "Hero" + std::to_string(i.param.hero) + "Skill" + std::to_string(i.param.skill);
                          });
+
+// Widened for a long knock-back, the view opens downward: the ground line keeps the height on
+// screen it had in the close view (the fighters stay above the on-screen controls), and the view
+// never reaches below the ground the arena draws.
+TEST_F(CameraFraming, AWidenedViewKeepsTheGroundWhereTheCloseViewHadIt) {
+    ASSERT_TRUE(Cast(6, 2)) << "the skill was never cast";
+    const ae::Camera& cam = *CameraCtrl::Instance->camera;
+    ASSERT_FLOAT_EQ(cam.orthographicSize, BattleArena::kMainCameraSize) << "the close view before the knock-back";
+    // Share of the screen's height above the ground line (y = 0).
+    auto groundLine = [&] { return (cam.center().y + cam.orthographicSize) / (2 * cam.orthographicSize); };
+    const float closeView = groundLine();
+    float widest = 0;
+    for (int f = 0; f < 270; ++f) {
+        world->Step(kFrame);
+        const float size = cam.orthographicSize;
+        widest = std::max(widest, size);
+        ASSERT_GE(cam.center().y - size, -ArenaBackdrop::kGroundDepth) << "below the drawn ground, " << f << " frames after the cast";
+        if (size > BattleArena::kMainCameraSize * 1.05f)
+            ASSERT_NEAR(groundLine(), closeView, 0.02f) << "view of size " << size << ", " << f << " frames after the cast";
+    }
+    EXPECT_GT(widest, BattleArena::kMainCameraSize * 1.3f) << "the view never widened";
+
+    // The widest view: both fighters held on the ground by the walls.
+    for (int f = 0; f < 30; ++f) {
+        player()->coreCtrl->transform()->SetPosition({-35, BattleArena::kStandY});
+        enemy()->coreCtrl->transform()->SetPosition({35, BattleArena::kStandY});
+        world->Step(kFrame);
+        ASSERT_GE(cam.center().y - cam.orthographicSize, -ArenaBackdrop::kGroundDepth) << "below the drawn ground at its widest";
+    }
+    EXPECT_GT(cam.orthographicSize, 21.f) << "the view did not open to the whole arena";
+    EXPECT_NEAR(groundLine(), closeView, 0.02f);
+}
 
 // A minute of a whole fight, the bot on the player's side: dashes, combos, flights and skills.
 TEST_F(CameraFraming, BothFightersStayInViewThroughAFight) {
