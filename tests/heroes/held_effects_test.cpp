@@ -60,10 +60,7 @@ protected:
         Build();
         p2->takeHits = false;  // the slot is looked at, not taken
         ae::Ref<CoreControllerV3> old = Body(p1);
-        if (c.skill == 2)
-            p1->LaunchSkill2();
-        else
-            p1->LaunchSkill3();
+        heroes_test::CastSkill(p1, c.skill);
         FramesUntil([&] { return EffectsOut() > 0; });
         ASSERT_GT(EffectsOut(), 0) << "the series never began";
         Frames(static_cast<int>(c.afterEffect / kFrame));

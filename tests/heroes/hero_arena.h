@@ -47,6 +47,15 @@ inline ae::Json BeamHeroJson(int id = 14) {
     })");
 }
 
+// Casts skill 2 or skill 3 (any other number: 3) through a body or a controller.
+template <class Caster>
+void CastSkill(Caster* who, int skill) {
+    if (skill == 2)
+        who->LaunchSkill2();
+    else
+        who->LaunchSkill3();
+}
+
 class HeroArena : public ::testing::Test {
 protected:
     // Asset of each fighter; a test may change them before calling Build. A path, when set, loads

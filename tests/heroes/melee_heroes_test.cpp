@@ -83,10 +83,7 @@ protected:
     }
     float Pb() { return Body(p1)->power; }
     void Cast(int skill) {
-        if (skill == 2)
-            p1->LaunchSkill2();
-        else
-            p1->LaunchSkill3();
+        heroes_test::CastSkill(p1, skill);
     }
     bool CastOpen(int skill) {
         return skill == 2 ? p1->inputSkill2State != Skill2State::NONE : p1->inputSkill3;

@@ -39,10 +39,7 @@ TEST_P(RosterSkills, TheOpponentIsHitAndThePoolRefills) {
     ASSERT_EQ(pool->spawnedCount(), 0);
     CoreControllerV3* me = Body(p1);
     const float hp = p2->hp();
-    if (k.skill == 2)
-        me->LaunchSkill2();
-    else
-        me->LaunchSkill3();
+    heroes_test::CastSkill(me, k.skill);
 
     // Long enough for the slowest skill's charge, series and its objects' lifetimes.
     Frames(60 * 9);

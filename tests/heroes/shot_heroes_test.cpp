@@ -56,10 +56,7 @@ protected:
         log.Look(*p2, Now());
         int ends = skill == 2 ? p1->endSkill2s : p1->endSkill3s;
         c.castAt = Now();
-        if (skill == 2)
-            Me()->LaunchSkill2();
-        else
-            Me()->LaunchSkill3();
+        heroes_test::CastSkill(Me(), skill);
         ae::Ref<SkillV3> obj;
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
             Frames(1);
@@ -246,10 +243,7 @@ TEST_P(SeriesThroughTransform, TheSeriesHitsToItsEndAndLeavesNothingOut) {
     BuildHero(k.hero, {k.enemyX, 5});
     HitLog log;
     log.Look(*p2, Now());
-    if (k.skill == 2)
-        Me()->LaunchSkill2();
-    else
-        Me()->LaunchSkill3();
+    heroes_test::CastSkill(Me(), k.skill);
     FramesUntil([&] {
         log.Look(*p2, Now());
         return !log.entries.empty();

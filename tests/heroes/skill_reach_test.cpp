@@ -82,10 +82,7 @@ TEST_P(SkillReach, TheOpponentTakesTheSkillAndTheObjectGoesBack) {
     Build();
     CoreControllerV3* me = Body(p1);
     const float hp = p2->hp();
-    if (k.skill == 2)
-        me->LaunchSkill2();
-    else
-        me->LaunchSkill3();
+    heroes_test::CastSkill(me, k.skill);
 
     ae::Ref<SkillV3> obj;
     float spawnedAt = -1, ratio = 0;
