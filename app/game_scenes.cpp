@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "heroes/hero_classes.h"
-#include "menu/menu_scene.h"
+#include "menu/shell/menu_scene.h"
 #include "services/boot_scene.h"
 
 void RegisterGameScenes(ae::World& world) {

@@ -12,10 +12,10 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/store/pref_store.h"
-#include "menu/hero_widgets.h"
-#include "menu/heroes_list_detail_ctrl.h"
-#include "menu/heroes_list_preview_ctrl.h"
-#include "menu/select_heroes_controller.h"
+#include "menu/hero_screens/grids/select_heroes_controller.h"
+#include "menu/hero_screens/widgets/hero_widgets.h"
+#include "menu/hero_screens/widgets/heroes_list_detail_ctrl.h"
+#include "menu/hero_screens/widgets/heroes_list_preview_ctrl.h"
 
 namespace {
 

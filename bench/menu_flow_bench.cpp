@@ -31,7 +31,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui.h"
-#include "menu/gm.h"
+#include "menu/shell/gm.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "heroes/hero_classes.h"
 
-#include "heroes/hero_group.h"
+#include "heroes/frame/hero_group.h"
 
 void RegisterHeroClasses() { HeroGroup::RegisterAll(); }

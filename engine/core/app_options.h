@@ -21,7 +21,7 @@ struct AppOptions {
     int enemy = -1;                // --enemy N: the opponent's hero of such a fight (-1: by chance)
     bool help = false;             // --help
 
-    // Set while a scene wants Escape to quit the program (the title placeholder does).
+    // Set while a scene wants Escape to quit the program (the menu's main view at rest does).
     bool escapeQuits = false;
 
     static AppOptions& Get();

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/fx/particles.h"
 #include "hero_arena.h"
-#include "heroes/hero_skill_frame.h"
+#include "heroes/frame/hero_skill_frame.h"
 
 namespace {
 

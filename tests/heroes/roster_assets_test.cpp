@@ -11,8 +11,8 @@
 #include "battle/fighter/skill_v3.h"
 #include "data/log_capture.h"
 #include "engine/core/world.h"
-#include "heroes/hero30_anim_v3.h"
 #include "heroes/hero_classes.h"
+#include "heroes/melee/hero30/hero30_anim_v3.h"
 
 namespace {
 

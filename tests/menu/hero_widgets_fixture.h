@@ -3,8 +3,8 @@
 // a canvas of its own for the widget under test.
 #include "data/db.h"
 #include "engine/ui/ui.h"
-#include "menu/gm.h"
-#include "menu/menu_scene.h"
+#include "menu/shell/gm.h"
+#include "menu/shell/menu_scene.h"
 #include "services/store_ctrl.h"
 #include "services/store_menu_hooks.h"
 #include "tests/services/services_fixture.h"

@@ -17,7 +17,7 @@
 #include "engine/device/clock.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui.h"
-#include "menu/gm.h"
+#include "menu/shell/gm.h"
 #include "services/qb_interface.h"
 #include "services/store_menu_hooks.h"
 

@@ -6,7 +6,7 @@
 #include "battle/scene/gpui_ctrl.h"
 #include "data/db_quest.h"
 #include "engine/ui/ui.h"
-#include "menu/gm.h"
+#include "menu/shell/gm.h"
 #include "services/g_boot.h"
 
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include "engine/ui/ui.h"
 #include "engine/core/app_options.h"
 #include "engine/core/log.h"
-#include "menu/gm.h"
-#include "menu/menu_autoplay.h"
-#include "menu/menu_parts.h"
+#include "menu/shell/gm.h"
+#include "menu/autoplay/menu_autoplay.h"
+#include "menu/shell/menu_parts.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -9,10 +9,10 @@
 #include "battle/scene/battle_bot.h"
 #include "battle/scene/gpui_ctrl.h"
 #include "engine/ui/ui.h"
-#include "menu/gm.h"
-#include "menu/story_controller_v2.h"
-#include "menu/story_level_ctrl_v2.h"
-#include "menu/story_states_ctrl_v2.h"
+#include "menu/modes/story/story_controller_v2.h"
+#include "menu/modes/story/story_level_ctrl_v2.h"
+#include "menu/modes/story/story_states_ctrl_v2.h"
+#include "menu/shell/gm.h"
 
 namespace battle_test {
 namespace {

@@ -1,7 +1,0 @@
-#include "heroes/hero22_anim_v3.h"
-
-#include "heroes/hero_anim_routines.h"
-
-using R = HeroAnimRoutines;
-
-ae::Routine Hero22_AnimV3::LaunchSkill2Coroutine() { return R::LeadFirst(*this, R::Kind::Skill2, 0.2f); }

@@ -1,0 +1,8 @@
+#pragma once
+// Hero 00's charged shot: flies along the aim and stops at the opponent's body.
+#include "heroes/frame/hero_skill_object.h"
+
+class Skill2V3_Hero00 : public ae::Cloneable<Skill2V3_Hero00, HeroSkillObject> {
+public:
+    Skill2V3_Hero00();
+};

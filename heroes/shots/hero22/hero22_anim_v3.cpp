@@ -1,0 +1,7 @@
+#include "heroes/shots/hero22/hero22_anim_v3.h"
+
+#include "heroes/frame/hero_anim_routines.h"
+
+using R = HeroAnimRoutines;
+
+ae::Routine Hero22_AnimV3::LaunchSkill2Coroutine() { return R::LeadFirst(*this, R::Kind::Skill2, 0.2f); }

@@ -1,0 +1,16 @@
+#include "heroes/shots/hero80/hero80_anim_v3.h"
+
+#include "engine/fx/particles.h"
+#include "heroes/frame/hero_anim_routines.h"
+
+using R = HeroAnimRoutines;
+
+void Hero80_AnimV3::Awake() {
+    AnimControllerV3::Awake();
+    effSkill3_Hidden = R::RequireEffect(*this, "Hero80_AnimV3", "effSkill3_Hidden");
+    R::Require(*this, "Hero80_AnimV3", effSkill3.get(), "effSkill3");
+}
+
+ae::Routine Hero80_AnimV3::LaunchSkill3Coroutine() {
+    return R::LateEffect(*this, effSkill3_Hidden.get(), 0.15f, 2.2f, true);
+}

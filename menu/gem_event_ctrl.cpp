@@ -1,5 +1,0 @@
-#include "menu/gem_event_ctrl.h"
-
-#include "data/db.h"
-
-int GemEventCtrl::Balance() const { return ae::FindObjectOfType<Db>(true)->player()->gems; }

@@ -1,0 +1,20 @@
+#include "menu/hero_screens/unlock/btn_unlock.h"
+
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
+#include "menu/shell/gm.h"
+
+void BtnUnlock::RefreshAfterUnlock() {
+    int id = heroId;  // the holder may hand this button another hero
+    ae::Ref<SelectHeroCellView> cell = linkedCell;
+    if (auto* holder = gameObject()->GetComponentInParent<BtnUnlockStatesCtrl>()) holder->ShowUnlockState(id);
+    if (cell) cell->UnlockData(id);
+}
+
+void BtnUnlock::AfterPayment(bool ok) {
+    if (!ok) {
+        if (GM::Instance) GM::Instance->ShowPanelUnlockHeroFailed();
+        return;
+    }
+    if (GM::Instance) GM::Instance->ShowReceiveRewardHero(heroId);
+    RefreshAfterUnlock();
+}

@@ -1,0 +1,11 @@
+#include "menu/modes/selection/select_modes_tournament_ctrl.h"
+
+#include "data/db.h"
+
+void SelectModesTournametCtrl::Init() {
+    Db* db = ae::FindObjectOfType<Db>(true);
+    if (!db || !db->loadDbSuccess() || !db->player()) return;
+    const bool in = db->player()->inTournament;
+    if (btnEnterTournament) btnEnterTournament->SetActive(in);
+    if (btnEnterNewTournament) btnEnterNewTournament->SetActive(!in);
+}

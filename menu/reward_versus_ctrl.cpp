@@ -1,8 +1,0 @@
-#include "menu/reward_versus_ctrl.h"
-
-#include "menu/loaded_db.h"
-
-void RewardVersusCtrl::OnEnable() {
-    Db* db = LoadedDb();
-    if (db && coinTxt) coinTxt->text = std::to_string(db->GetCurrentVersusReward().coin);
-}

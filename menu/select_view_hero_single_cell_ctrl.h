@@ -1,9 +1,0 @@
-#pragma once
-// The cell of the single-hero grid of Versus, Story and Tournament: a tap plays the button sound and reports the cell.
-#include "menu/select_hero_cell_view.h"
-
-class SelectViewHeroSingleCellCtrl : public ae::Cloneable<SelectViewHeroSingleCellCtrl, SelectHeroCellView> {
-public:
-    void OnSelected() override { Report(true); }
-    void OnSelectedSilent() override { Report(false); }
-};

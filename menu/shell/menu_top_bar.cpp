@@ -1,0 +1,62 @@
+#include "menu/shell/menu_top_bar.h"
+
+#include "engine/core/app_options.h"
+#include "engine/device/dialog.h"
+#include "engine/input/raw_input.h"
+#include "engine/ui/ui.h"
+#include "menu/rewards/panel_effect_ctrl.h"
+#include "menu/shell/gm.h"
+#include "menu/shell/menu_parts.h"
+
+bool MenuTopBar::AnyPanelOpen() const {
+    if (ae::TwoButtonDialog::Current()) return true;  // the rate dialog, for one
+    GM* gm = GM::Instance.get();
+    if (!gm || !gm->panelsRoot) return false;
+    for (ae::Transform* t : gm->panelsRoot->transform()->children()) {
+        if (gm->panelEffect && t->gameObject() == gm->panelEffect->gameObject()) continue;
+        if (t->gameObject()->activeSelf()) return true;
+    }
+    return false;
+}
+
+void MenuTopBar::GoBack() {
+    GM* gm = GM::Instance.get();
+    if (!gm) return;
+    const MenuPart* part = MenuParts::Find(gm->currentView());
+    if (part && !part->back.empty()) gm->ShowView(part->back);
+}
+
+bool MenuTopBar::Escape() {
+    GM* gm = GM::Instance.get();
+    if (!gm) return false;
+    if (gm->CloseTopPanel()) return true;
+    const MenuPart* part = MenuParts::Find(gm->currentView());
+    if (!part || part->back.empty()) return false;
+    gm->ShowView(part->back);
+    return true;
+}
+
+bool MenuTopBar::PressPrimary() {
+    GM* gm = GM::Instance.get();
+    if (!gm || AnyPanelOpen() || !gm->myGraph) return false;
+    const MenuPart* part = MenuParts::Find(gm->currentView());
+    if (!part || part->primary.empty()) return false;
+    ae::GameObject* view = ae::ui::Find(gm->myGraph->gameObject(), part->node);
+    auto* b = view ? ae::ui::Find<ae::UIButton>(view, part->primary) : nullptr;
+    return b && b->Click();
+}
+
+void MenuTopBar::Update() {
+    GM* gm = GM::Instance.get();
+    const MenuPart* part = gm ? MenuParts::Find(gm->currentView()) : nullptr;
+    const bool hasBack = part && !part->back.empty();
+    if (btnBack && btnBack->gameObject()->activeSelf() != hasBack) btnBack->gameObject()->SetActive(hasBack);
+
+    // Keys pressed this frame; the program quits on Escape only from the main view at rest,
+    // which this frame decides for the next.
+    if (ae::RawInput::GetKeyDown(ae::Key::Escape)) Escape();
+    if (ae::RawInput::GetKeyDown(ae::Key::Enter)) PressPrimary();
+    ae::AppOptions::Get().escapeQuits = gm && !hasBack && !AnyPanelOpen() && gm->currentView() == GM::kMainViewName;
+}
+
+void MenuTopBar::OnDisable() { ae::AppOptions::Get().escapeQuits = false; }
