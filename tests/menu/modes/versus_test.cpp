@@ -5,6 +5,7 @@
 #include "engine/device/video_source.h"
 #include "menu/hero_screens/widgets/heroes_list_detail_ctrl.h"
 #include "menu/hero_screens/widgets/heroes_list_preview_ctrl.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/hero_screens/widgets/hero_widgets.h"
 #include "menu/modes/versus/mode_versus.h"
 #include "menu/modes/versus/multi_select_hero_controller.h"
@@ -73,6 +74,7 @@ protected:
         ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnFight"));
     }
     ae::GameObject* canvas() const { return ae::GameObject::Find("MenuCanvas"); }
+    ae::GameObject* PanelButtons() const { return v->panelUnlockCtrl->unlockButtons->gameObject(); }
 
     ModeVersus* v = nullptr;
 };
@@ -163,7 +165,7 @@ TEST_F(Versus, ALockedHeroIsRefusedUntilItIsUnlockedAndThenBecomesTheSidesPick) 
 
     // Too few coins: the notice, nothing else.
     db->AddCoins(-db->player()->coins);
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(1);
     EXPECT_FALSE(locked->status);
     EXPECT_TRUE(Shown(v->panelUnlockCtrl.get()));
@@ -171,7 +173,7 @@ TEST_F(Versus, ALockedHeroIsRefusedUntilItIsUnlockedAndThenBecomesTheSidesPick) 
     gm->HidePanelNotify();
 
     db->AddCoins(static_cast<int>(locked->price) + 50);
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(1);
     EXPECT_TRUE(locked->status);
     EXPECT_EQ(db->player()->coins, 50);
@@ -264,7 +266,7 @@ TEST_F(Versus, AnUnlockVideoCountsForTheHeroAskedForWhateverIsSelectedWhenItEnds
     ASSERT_TRUE(asked && other);
     Tap(asked->id);
     primary_->plays = {Play::Hold};
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(3);
     ASSERT_TRUE(primary_->holding());
     v->HidePanelUnlock();
