@@ -289,8 +289,13 @@ BtnUnlockStatesCtrl* UnlockButtons(GameObject* parent, const std::string& name, 
     GameObject* root = ui::Node(parent, name, rect);
     auto* holder = root->AddComponent<BtnUnlockStatesCtrl>();
     const float w = rect.size.x, h = rect.size.y, size = std::min(22.f, h * 0.46f);
+    // Seven buttons over each other, one shown: no lips, which would show through.
     auto button = [&](const std::string& node, const std::string& text, Color color) {
-        return kit::Btn(root, node, ui::Fill(), text, color, {}, size);
+        ae::UIButton* b = ui::Button(root, node, ui::Fill(), text, color, {}, size);
+        auto* img = b->GetComponent<UIImage>();
+        img->outlineColor = kit::Shade(color, 1.35f).WithAlpha(0.9f);
+        img->outlineThickness = 2;
+        return b;
     };
     auto label = [](ae::UIButton* b) { return ui::Find<ae::UILabel>(b->gameObject(), "Text"); };
     // A pay button: "Buy", the coin or gem mark, the price.
