@@ -385,6 +385,10 @@ bool Db::RenewTrialDay() {
     trialDateStr = Today();
     ae::PrefStore::Batch batch(Store());
     StartTrialDay();
+    // Yesterday's trial heroes are plain locked heroes until a grid marks the new day's.
+    if (_player)
+        for (auto& u : _player->unlocks)
+            if (u) u->trial = false;
     return true;
 }
 

@@ -150,6 +150,9 @@ void ChooseSingleHeroCtrl::Fight() {
     GM* gm = GM::Instance.get();
     Db* db = LoadedDb();
     if (!gm || !db) return;
+    // A locked hero is not taken into a fight (its fight buttons are hidden; Enter finds none).
+    auto record = db->GetUnlockHeroStatus(selectedHeroId);
+    if (!record || !record->status) return;
     gm->selectHeroId = selectedHeroId;
     switch (gm->gameModeSelected) {
         case GameMode::Story: db->SetStoryHero(selectedHeroId); break;

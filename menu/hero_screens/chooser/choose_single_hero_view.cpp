@@ -63,9 +63,10 @@ GameObject* BuildChooser(MenuBuild& b) {
     GameObject* fights = ui::Node(view, "BtnFights", ui::Center(330, -298, 300, 70));
     // One holder per button (a button's lip is its sibling): story, tournament, training.
     const ui::RectSpec fill = ui::Fill();
+    // Story: the level chosen on the map, fought with the hero chosen here.
     ae::UIButton* story = kit::Btn(ui::Node(fights, "Story"), "BtnFightStory", fill, "FIGHT", kit::kOrange, WithChooser([](ChooseSingleHeroCtrl& c) {
         c.Fight();
-        if (GM* gm = GM::Instance.get()) gm->ShowStoryModeView();
+        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
     }), 36);
     ae::UIButton* tournament = kit::Btn(ui::Node(fights, "Tournament"), "BtnFight", fill, "FIGHT", kit::kOrange, WithChooser([](ChooseSingleHeroCtrl& c) {
         c.Fight();
@@ -100,7 +101,16 @@ GameObject* BuildChooser(MenuBuild& b) {
     return view;
 }
 
-const bool registered =
-    MenuParts::Register(MenuPart::View("ChooseSingleHero", "SelectModes", 23, BuildChooser, "BtnEnter"));
+MenuPart ChooserPart() {
+    MenuPart part = MenuPart::View("ChooseSingleHero", "SelectModes", 23, BuildChooser, "BtnEnter");
+    // A story fight's hero is chosen after its level: Back goes to the map.
+    part.backOf = [] {
+        GM* gm = GM::Instance.get();
+        return gm && gm->gameModeSelected == GameMode::Story ? gm->storyViewName : std::string("SelectModes");
+    };
+    return part;
+}
+
+const bool registered = MenuParts::Register(ChooserPart());
 
 }  // namespace

@@ -80,14 +80,17 @@ TEST_F(Chooser, EachModeOpensOnItsHeroAndHandsTheChoiceOn) {
         Step(1);
     }
 
-    // Story: a tap stores nothing; the fight button stores the story hero.
+    // Story: a tap stores nothing; Fight stores the story hero (the story fight button then
+    // launches the level, as the story map's tests follow).
     int pick = UnlockedOtherThan(story);
     Open(GameMode::Story);
     Tap(pick);
     EXPECT_EQ(db->GetStoryHero(), story);
-    ASSERT_TRUE(ui::Click(View(), "BtnFights/Story/BtnFightStory"));
+    ChooseSingleHeroCtrl::Instance->Fight();
     EXPECT_EQ(db->GetStoryHero(), pick);
     EXPECT_EQ(gm->selectHeroId, pick);
+    gm->ShowMainView();
+    Step(1);
 
     // Tournament: a tap on an unlocked hero stores it at once; the fight button opens the bracket.
     Open(GameMode::Tournament);

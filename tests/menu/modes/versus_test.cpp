@@ -303,6 +303,54 @@ TEST_F(Versus, ATrialPickIsDroppedWhenItsDayHasPassed) {
     EXPECT_TRUE(db->battleInfo && db->battleInfo != before) << "the next press fights";
 }
 
+// A run left open past midnight: however the view notices the new day, the grid offers exactly
+// the new day's trial group, and yesterday's trial heroes are plain locked cells.
+TEST_F(Versus, ADateChangeMidRunShowsExactlyTheNewDaysTrialGroup) {
+    struct Case {
+        const char* how;
+        std::function<void()> notice;
+    };
+    const Case cases[] = {
+        {"the view opened again", [&] {
+             gm->ShowMainView();
+             Step(1);
+             gm->GoToVersusMode();
+             Step(1);
+         }},
+        {"a trial cell tapped", [&] { Tap(TrialIds().at(0)); }},
+        {"Fight pressed", [&] {
+             ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnPick"));
+             Step(1);
+             Fight();
+             ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnRepick"));
+             Step(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        v->HidePanelTrial();
+        const std::vector<int> yesterday = TrialIds();
+        ASSERT_FALSE(yesterday.empty());
+        now_ = now_.AddDays(1);
+        c.notice();
+        std::vector<int> want;
+        for (auto& u : db->GetLockHeroes())
+            if (std::find(db->trialHeroes.begin(), db->trialHeroes.end(), u->id) != db->trialHeroes.end())
+                want.push_back(u->id);
+        EXPECT_EQ(TrialIds(), want);
+        std::vector<int> tryCells;
+        for (auto& e : v->heroScroller->elements)
+            if (e->showsLockedTrial()) tryCells.push_back(e->heroId());
+        EXPECT_EQ(tryCells, want);
+        EXPECT_LE(tryCells.size(), db->trialHeroes.size());
+        for (int id : yesterday) {
+            if (std::find(want.begin(), want.end(), id) == want.end()) {
+                EXPECT_FALSE(Cell(id)->trial()) << id;
+            }
+        }
+    }
+}
+
 TEST_F(Versus, ThePlayersTrialFlagFollowsItsPick) {
     const int id = TrialIds().at(0), plain = db->GetUnlockHeroes()[0]->id;
     db->UpdateTrialAdsSuccess();
