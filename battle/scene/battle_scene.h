@@ -10,6 +10,9 @@
 // at kStandY; the ceiling's underside and the walls bound the flight.
 struct BattleArena {
     static constexpr float kStandY = 2.f;
+    // The floor comes within a fighter's reach this far under kStandY: no move takes its feet
+    // lower under the drawn ground than that.
+    static constexpr float kFloorBelowStand = 0.01f;
     static constexpr float kBoundsBottom = -5.5f;  // lowest edge of the view
     // The view's bounds are 42.4 units high, the height the side walls are worked out for.
     static constexpr float kCeilingY = kBoundsBottom + 42.4f;
