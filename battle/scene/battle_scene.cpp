@@ -248,6 +248,11 @@ bool BuildBattleScene() {
         // fighters stay above the on-screen controls.
         r.zoom.openBottom = true;
         r.zoom.anchorY = 0;
+        // Far apart up and down, neither goes under the top bars nor among the controls.
+        r.zoom.clearTop = BattleArena::kHudTopShare;
+        r.zoom.clearBottom = BattleArena::kControlsShare;
+        r.zoom.above = BattleArena::kBodyAbove;
+        r.zoom.below = BattleArena::kBodyBelow;
     });
     mainObj->AddComponent<CameraShake>();
 

@@ -20,6 +20,13 @@ struct BattleArena {
     static constexpr float kMainCameraSize = 8.f;  // the main view's size while the fighters are close
     // Kept in view around each fighter's middle: its drawn body and the marker over its head.
     static constexpr ae::Vec2 kFramingMargin{4.5f, 4.f};
+    // Shares of the screen's height the fighters are kept out of: the HUD's top bars, and the
+    // on-screen controls at the bottom (the joystick's top, the ground line's height in the close
+    // view is below it); and a fighter's reach over its middle (head and marker) and under it (feet).
+    static constexpr float kHudTopShare = 0.18f;
+    static constexpr float kControlsShare = 0.32f;
+    static constexpr float kBodyAbove = 3.f;
+    static constexpr float kBodyBelow = kStandY;
 };
 
 // The arena templates the battle manager draws from: each holds its backdrop, the ground
