@@ -98,6 +98,7 @@ void Db::KeepUnversionedStore() {
     // Keys written earlier in this run (the services start first) are no saved state.
     const std::size_t keys = Store().keysAtOpen();
     if (keys == 0) return;
+    if (!Store().savesProgress()) return;  // a save read into memory only: nothing will be overwritten
     const std::string path = Store().path();
     std::string copy = Store().CopyAside("before-first-run");
     if (copy.empty()) {
