@@ -23,7 +23,8 @@ void MenuTopBar::GoBack() {
     GM* gm = GM::Instance.get();
     if (!gm) return;
     const MenuPart* part = MenuParts::Find(gm->currentView());
-    if (part && !part->back.empty()) gm->ShowView(part->back);
+    const std::string back = part ? part->Back() : "";
+    if (!back.empty()) gm->ShowView(back);
 }
 
 bool MenuTopBar::Escape() {
@@ -31,8 +32,9 @@ bool MenuTopBar::Escape() {
     if (!gm) return false;
     if (gm->CloseTopPanel()) return true;
     const MenuPart* part = MenuParts::Find(gm->currentView());
-    if (!part || part->back.empty()) return false;
-    gm->ShowView(part->back);
+    const std::string back = part ? part->Back() : "";
+    if (back.empty()) return false;
+    gm->ShowView(back);
     return true;
 }
 
@@ -49,7 +51,7 @@ bool MenuTopBar::PressPrimary() {
 void MenuTopBar::Update() {
     GM* gm = GM::Instance.get();
     const MenuPart* part = gm ? MenuParts::Find(gm->currentView()) : nullptr;
-    const bool hasBack = part && !part->back.empty();
+    const bool hasBack = part && !part->Back().empty();
     if (btnBack && btnBack->gameObject()->activeSelf() != hasBack) btnBack->gameObject()->SetActive(hasBack);
 
     // Keys pressed this frame; the program quits on Escape only from the main view at rest,
