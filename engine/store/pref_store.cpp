@@ -103,7 +103,12 @@ public:
         int flags = SQLITE_OPEN_NOMUTEX;
         flags |= mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         if (mode == Mode::Memory) flags |= SQLITE_OPEN_MEMORY;
-        int rc = sqlite3_open_v2(mode == Mode::Memory ? ":memory:" : name.c_str(), &db_, flags, nullptr);
+        // Read-only, a file with no log or journal beside it is read as it stands, which makes no
+        // file (an index for a write-ahead log) and takes no lock.
+        const bool asItStands = mode == Mode::ReadOnly && !HasContent(name + "-wal") && !HasContent(name + "-journal");
+        int rc = asItStands ? sqlite3_open_v2(("file:" + UriPath(name) + "?immutable=1").c_str(), &db_,
+                                              flags | SQLITE_OPEN_URI, nullptr)
+                            : sqlite3_open_v2(mode == Mode::Memory ? ":memory:" : name.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) return Abandon(Fail(rc, reason));
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
@@ -111,7 +116,7 @@ public:
         if (mode != Mode::Memory) {
             // The first read of the file tells a foreign or damaged header apart.
             OpenResult r = QuickCheck(reason);
-            if (r == OpenResult::Failed && mode == Mode::ReadOnly &&
+            if (r == OpenResult::Failed && mode == Mode::ReadOnly && !asItStands &&
                 ((lastRc_ & 0xff) == SQLITE_CANTOPEN || (lastRc_ & 0xff) == SQLITE_READONLY)) {
                 // A save left in write-ahead mode cannot be read where its index cannot be made
                 // (a read-only folder); read as it stands, it still can.
@@ -163,6 +168,14 @@ public:
                 reason = std::string("unexpected layout: ") + sqlite3_errmsg(db_);
                 return Abandon(OpenResult::Corrupt);
             }
+        }
+        if (mode == Mode::Memory) {
+            // The memory copy lives for the run and is never committed: it is one transaction
+            // from open to close, and its changes never count as commits.
+            rc = sqlite3_step(begin_);
+            sqlite3_reset(begin_);
+            if (rc != SQLITE_DONE) return Abandon(Fail(rc, reason));
+            memory_ = true;
         }
         return OpenResult::Ok;
     }
@@ -286,10 +299,11 @@ public:
         return rc;
     }
 
-    int Begin() { return Step(begin_); }
-    int Commit() { return Step(commit_); }
+    // Transactions of a file; a memory copy is always inside its own.
+    int Begin() { return memory_ ? SQLITE_OK : Step(begin_); }
+    int Commit() { return memory_ ? SQLITE_OK : Step(commit_); }
     void RollbackIfOpen() {
-        if (db_ && rollback_ && !sqlite3_get_autocommit(db_)) Step(rollback_);
+        if (db_ && rollback_ && !memory_ && !sqlite3_get_autocommit(db_)) Step(rollback_);
     }
 
 private:
@@ -306,6 +320,11 @@ private:
         if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Close();
         return r;
+    }
+
+    static bool HasContent(const std::string& path) {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
     }
 
     // A path as the file part of an SQLite URI.
@@ -430,6 +449,7 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     int lastRc_ = SQLITE_OK;
+    bool memory_ = false;
 };
 
 namespace {
