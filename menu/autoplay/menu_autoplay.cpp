@@ -259,7 +259,8 @@ ae::Routine MenuAutoplay::UnlockHero() {
         const int heroId = chosen->heroId();
         co_await ae::Wait(kLookTime);
         if (HeroesViewCtrl::Instance && HeroesViewCtrl::Instance->GetSelectHeroId() == heroId &&
-            Press("Views/Heroes/UnlockStatus/Locked/BtnUnlock")) {
+            (Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockCoin") ||
+             Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockGem"))) {
             ae::Log::Info("Autoplay unlocks hero " + std::to_string(heroId));
             co_await ae::Wait(kLookTime);
             co_await StartCoroutine(TakeReceived());
