@@ -313,7 +313,7 @@ void HeroFlowShots(Run& r) {
     shot("bracket_won_reward");
     gm = GM::Instance.get();
     ae::GameObject* canvas = ae::GameObject::Find("MenuCanvas");
-    ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
+    ae::ui::Click(canvas, "Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim");
     step(90);
     shot("bracket_won");
     // The gallery on its first visit, then on a locked hero.
