@@ -58,6 +58,9 @@ void PadSaved(const char* key, std::vector<T>& v, std::size_t n, T fill) {
 
 const std::vector<int> kFirstTrialHeroes{1, 3, 13, 34, 39, 45, 46, 48, 50};
 
+// What the services hub writes at every start, before the save is loaded (its new-day test).
+const char* const kServicesStartKeys[] = {"dayofyear", "numRewardToday"};
+
 }  // namespace
 
 Db::Db() : battleInfo(std::make_shared<EntityBattleInfo>(GameMode::Versus, 8, 6, LevelOfDifficult::Easy)) {}
@@ -98,6 +101,16 @@ void Db::KeepUnversionedStore() {
     // Keys written earlier in this run (the services start first) are no saved state.
     const std::size_t keys = Store().keysAtOpen();
     if (keys == 0) return;
+    // Nor is the services' day record alone: a first start stopped before its save was written
+    // leaves only that, which no player ever had.
+    const std::vector<std::string> held = Store().Keys();
+    const bool servicesOnly = std::all_of(held.begin(), held.end(), [](const std::string& k) {
+        return std::find(std::begin(kServicesStartKeys), std::end(kServicesStartKeys), k) != std::end(kServicesStartKeys);
+    });
+    if (servicesOnly) {
+        ae::Log::Info(ae::Str("Db: ", Store().path(), " holds only the services' day record; starting the first save over it"));
+        return;
+    }
     const std::string path = Store().path();
     std::string copy = Store().CopyAside("before-first-run");
     if (copy.empty()) {
@@ -377,6 +390,10 @@ bool Db::RenewTrialDay() {
     trialDateStr = Today();
     ae::PrefStore::Batch batch(Store());
     StartTrialDay();
+    // Yesterday's trial heroes are plain locked heroes until a grid marks the new day's.
+    if (_player)
+        for (auto& u : _player->unlocks)
+            if (u) u->trial = false;
     return true;
 }
 

@@ -48,10 +48,11 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"versus",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnVersus", "Views/SelectModes/Content/ContentVersus/BtnGo",
           "Views/ModeVersus/BtnPick", "Views/ModeVersus/BtnFight"}},
-        // The story's next level on the map.
+        // The story's next level on the map, with the stored story hero the chooser opens on.
         {"story",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory", "Views/SelectModes/Content/ContentStory/BtnGo",
-          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight"}},
+          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight",
+          "Views/ChooseSingleHero/BtnEnter"}},
         // Left through the pause panel once the fight is over (the battle's autoplay does that).
         {"training",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
@@ -259,7 +260,8 @@ ae::Routine MenuAutoplay::UnlockHero() {
         const int heroId = chosen->heroId();
         co_await ae::Wait(kLookTime);
         if (HeroesViewCtrl::Instance && HeroesViewCtrl::Instance->GetSelectHeroId() == heroId &&
-            Press("Views/Heroes/UnlockStatus/Locked/BtnUnlock")) {
+            (Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockCoin") ||
+             Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockGem"))) {
             ae::Log::Info("Autoplay unlocks hero " + std::to_string(heroId));
             co_await ae::Wait(kLookTime);
             co_await StartCoroutine(TakeReceived());

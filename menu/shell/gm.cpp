@@ -405,7 +405,13 @@ void GM::LoadStoryGamePlay() {
         StoryControllerV2* story = StoryControllerV2::Instance.get();
         const int state = story ? story->selectedStateId : db.GetCurrentStoryState();
         const int level = story ? story->selectedLevel : db.GetCurrentStoryLvl();
-        return std::make_shared<EntityBattleInfo>(GameMode::Story, db.GetStoryHero(), state, level,
+        const int hero = db.GetStoryHero();
+        auto record = db.GetUnlockHeroStatus(hero);
+        if (!record || !record->status) {
+            ae::Log::Warn(ae::Str("GM: story hero ", hero, " is locked; no story fight launched"));
+            return std::shared_ptr<EntityBattleInfo>();
+        }
+        return std::make_shared<EntityBattleInfo>(GameMode::Story, hero, state, level,
                                                   LevelOfDifficult::Normal);
     });
 }

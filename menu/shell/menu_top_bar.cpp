@@ -33,7 +33,8 @@ void MenuTopBar::GoBack() {
     GM* gm = GM::Instance.get();
     if (!gm || Modal()) return;
     const MenuPart* part = MenuParts::Find(gm->currentView());
-    if (part && !part->back.empty()) gm->ShowView(part->back);
+    const std::string back = part ? part->Back() : "";
+    if (!back.empty()) gm->ShowView(back);
 }
 
 bool MenuTopBar::Escape() {
@@ -42,8 +43,9 @@ bool MenuTopBar::Escape() {
     if (Modal()) return true;  // the video or the dialog on top has it; nothing under it changes
     if (gm->CloseTopPanel()) return true;
     const MenuPart* part = MenuParts::Find(gm->currentView());
-    if (!part || part->back.empty()) return false;
-    gm->ShowView(part->back);
+    const std::string back = part ? part->Back() : "";
+    if (back.empty()) return false;
+    gm->ShowView(back);
     return true;
 }
 
@@ -60,7 +62,7 @@ bool MenuTopBar::PressPrimary() {
 void MenuTopBar::Update() {
     GM* gm = GM::Instance.get();
     const MenuPart* part = gm ? MenuParts::Find(gm->currentView()) : nullptr;
-    const bool hasBack = part && !part->back.empty();
+    const bool hasBack = part && !part->Back().empty();
     if (btnBack && btnBack->gameObject()->activeSelf() != hasBack) btnBack->gameObject()->SetActive(hasBack);
 
     // Keys pressed this frame; a video on screen takes Escape itself. The program quits on

@@ -360,7 +360,8 @@ void PromptShots(Run& r) {
         if (!v || !u) continue;
         if (HeroElementCtrl* e = v->heroesScroller->ElementOf(u->id)) e->OnSelected();
         r.Step(10);
-        v->UnlockHero();
+        ae::ui::Click(v->gameObject(), type == UnlockType::Coin ? "UnlockStatus/Buttons/BtnUnlockCoin"
+                                                                 : "UnlockStatus/Buttons/BtnUnlockGem");
         r.Step(20);
         r.Shot(name);
         gm->HidePanelNotify();
