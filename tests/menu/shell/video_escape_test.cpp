@@ -132,7 +132,7 @@ TEST_F(VideoEscape, EscapeAndBackActOnTheVideoAloneAndTheRewardIsPaidOnceWhenWat
              HeroesViewCtrl* v = HeroesViewCtrl::Instance.get();
              ASSERT_TRUE(ui::Click(v->heroesScroller->ElementOf(videoHero)->gameObject(), ""));
          },
-         "Views/Heroes/UnlockStatus/Locked/BtnUnlock",
+         "Views/Heroes/UnlockStatus/Buttons/BtnUnlockVideo",
          [this] { return db->GetUnlockHeroStatus(videoHero)->progress; }, 1},
     };
     for (const Flow& f : flows) {
