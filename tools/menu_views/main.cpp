@@ -94,7 +94,8 @@ void VersusShots(Run& r, Db* db, ae::GameObject* canvas) {
     step(5);
 }
 
-// The main view, the mode tabs, versus, the story map, settings, notices and received items.
+// The main view, the mode tabs, versus, the story map and its chooser, settings, notices and
+// received items.
 void MenuShots(Run& r) {
     Db* db = r.db;
     GM* gm = r.gm;
@@ -133,7 +134,12 @@ void MenuShots(Run& r) {
         story->ShowPanelAttack(0, 2);
         step(20);
         shot("story_attack");
-        story->ClosePanelAttack();
+        // Its FIGHT: the hero for the level.
+        ae::ui::Click(canvas, "Panels/PanelStoryAttack/Card/BtnFight");
+        step(20);
+        shot("story_chooser");
+        gm->ShowMainView();
+        step(5);
     }
     gm->ShowPanelSetting();
     step(20);
