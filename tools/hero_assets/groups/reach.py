@@ -8,7 +8,11 @@ collider, so its collider and its particles are laid out together here:
 - the growing wave (scaled 24.5 times in 0.15 s) carries a small box set ahead of it, so the
   grown box reaches from the anchor across the arena; its particles rush out along the same box;
 - hero 29's burst rides on the fighter without a direction: a circle around the fighter, drawn
-  as rings that spread to its edge.
+  as rings that spread to its edge;
+- the objects put out after a blow or a flurry has knocked the opponent away (the orb of heroes
+  20 and 80, the blast of heroes 32 and 33) are streams too, long enough to reach the opponent
+  where the knock-back leaves it and starting a little behind the anchor, so an opponent that
+  bounced back off a wall, or blocked and stayed close, is met as well.
 
 The streams and waves stay for a short lifetime only: long enough for the object to be seen and
 for the hero's series to start, with the hit area shown all the while.
@@ -18,19 +22,24 @@ for the hero's series to start, with the hit area shown all the while.
 REACH = 22.0
 
 
-def stream(width, life, shape="circle"):
-    """A box REACH long and `width` wide starting at the anchor, and particles along it (sparks are
-    thin streaks, so they spread wider to fill the same band)."""
+def stream(width, life, shape="circle", reach=REACH, back=0.0):
+    """A box `width` wide from `back` behind the anchor to `reach` ahead of it, and particles along
+    it (sparks are thin streaks, so they spread wider to fill the same band)."""
     spread = 0.4 if shape == "spark" else 0.2
+    length = reach + back
+    density = length / REACH  # the same particles to a unit of length as the arena-wide stream
     row = {
-        "box": [REACH, width], "offset": [REACH / 2, 0], "lifeTime": life,
+        "box": [length, width], "offset": [(reach - back) / 2, 0], "lifeTime": life,
         "look": {
-            "shape": shape, "burst": 60, "rate": 420, "maxParticles": 220,
+            "shape": shape, "burst": round(60 * density), "rate": round(420 * density),
+            "maxParticles": round(220 * density),
             "lifetime": [0.16, 0.3], "speed": [1, 3], "direction": 0, "spread": 0,
-            "emitLength": REACH - 1, "emitRadius": round(width * spread, 2),
+            "emitLength": length - 1, "emitRadius": round(width * spread, 2),
             "size": [round(width * 0.75, 2), round(width * 1.05, 2)], "sizeEnd": 0.45,
         },
     }
+    if back:
+        row["look"]["offset"] = [-back, 0]
     if shape == "spark":
         row["look"]["thickness"] = 0.2
     return row
@@ -48,8 +57,8 @@ WAVE = {
     },
 }
 
-# Around the fighter, out past the distance the fighters start apart.
-BURST_RADIUS = 16.0
+# Around the fighter, out to an opponent at the arena's far side.
+BURST_RADIUS = 36.0
 BURST = {
     "radius": BURST_RADIUS, "lifeTime": 1.0,
     "look": {
@@ -59,6 +68,11 @@ BURST = {
     },
 }
 
+# Hero 32's blow knocks the opponent up to 23.5 x 1.2 = 28.2 units on from 2.5 units away, and the
+# blast comes while it still slides; heroes 20 and 33 knock it some 3 units on from 1.5 away.
+KNOCKED_FAR = stream(3.0, 1.2, reach=32.0, back=2.0)
+KNOCKED_NEAR = stream(2.4, 1.4, reach=10.0, back=2.0)
+
 ROWS = {
     5: {"skills": {"skill3Pbs": WAVE}},
     6: {"skills": {"skill2Pbs": stream(1.4, 1.0), "skill3Pbs": stream(3.0, 1.4)}},
@@ -67,8 +81,14 @@ ROWS = {
     22: {"skills": {"skill3Pbs": stream(3.6, 1.4)}},
     27: {"skills": {"skill3Pbs": WAVE}},
     29: {"skills": {"skill2Pbs": BURST}},
-    30: {"skills": {"skill2Pbs": stream(1.4, 1.0), "skill3Pbs": stream(2.2, 1.0)}},
+    20: {"skills": {"skill3Pbs": KNOCKED_NEAR}},
+    # Hero 30's beam leaves from ahead of the fighter, which stands beside the opponent: it reaches
+    # back past the fighter too.
+    30: {"skills": {"skill2Pbs": stream(1.4, 1.0), "skill3Pbs": stream(2.2, 1.0, back=4.0)}},
     31: {"skills": {"skill2Pbs": stream(1.6, 1.0)}},
+    32: {"skills": {"skill3Pbs": KNOCKED_FAR}},
+    33: {"skills": {"skill3Pbs": KNOCKED_NEAR}},
     46: {"skills": {"skill3Pbs": WAVE}},
     62: {"skills": {"skill3Pbs": WAVE}},
+    80: {"skills": {"skill3Pbs": KNOCKED_NEAR}},
 }
