@@ -34,6 +34,7 @@
 #include "menu/modes/versus/versus_hero_scroller.h"
 #include "menu/shell/gm.h"
 #include "services/qb_interface.h"
+#include "services/reward_cooldown.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
@@ -257,6 +258,15 @@ void MetaShots(Run& r) {
     gm->HidePanelReceiveReward();
     step(30);
     shot("shop_free_claimed");
+    // The coin packs waiting after their videos: the countdowns in their buttons.
+    cooldown::SaveNext("shopCoinVideo", ae::Clock::SteadyNow().AddSeconds(116));
+    cooldown::SaveNext("shopCoinHour", ae::Clock::SteadyNow().AddSeconds(5 * 3600 + 56 * 60 + 33));
+    gm->ShowMainView();
+    step(2);
+    gm->SetShopViewIdx(1);
+    gm->ShowShopView(1);
+    step(20);
+    shot("shop_coin_waiting");
 }
 
 // The single-hero chooser, the tournament bracket at its stages and the hero gallery.
