@@ -12,6 +12,7 @@
 #include "data/db_quest.h"
 #include "data/entity_battle_info.h"
 #include "data/lucky_wheel_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/device/dialog.h"
@@ -149,6 +150,20 @@ void MenuShots(Run& r) {
     step(20);
     shot("controls");
     gm->HidePanelControl();
+    // The developer mode's log viewer over the settings and controls panels.
+    if (QB_Interface* hub = QB_Interface::Current()) {
+        for (int i = 0; i < 20; ++i) ae::Log::Info("menu_views: a line of the developer's log, number " + std::to_string(i));
+        hub->devMode = true;
+        hub->CheckDevMode();
+        step(5);
+        shot("settings_developer");
+        gm->ShowPanelControl();
+        step(5);
+        shot("controls_developer");
+        gm->HidePanelControl();
+        hub->devMode = false;
+        hub->CheckDevMode();
+    }
     gm->HidePanelSetting();
     gm->ShowMainView();
     gm->ShowPanelUnlockHeroFailed();
