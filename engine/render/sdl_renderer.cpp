@@ -230,7 +230,10 @@ struct SdlRenderer::Impl {
             for (int k = 0; k < ni; ++k) batch.indices.push_back(base + idx[k]);
         else
             for (int k = 0; k < nv; ++k) batch.indices.push_back(base + k);
-        if (counting) ++stats.pieces;
+        if (counting) {
+            ++stats.pieces;
+            stats.triangles += (idx ? ni : nv) / 3;
+        }
     }
 
     void Flush() {
@@ -391,6 +394,7 @@ void SdlRenderer::CaptureNextFrame() { impl_->captureNext = true; }
 
 void SdlRenderer::CountFrames(bool on) { impl_->counting = on; }
 const SdlRenderer::FrameStats& SdlRenderer::lastFrame() const { return impl_->lastStats; }
+const SdlRenderer::FrameStats& SdlRenderer::thisFrame() const { return impl_->stats; }
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
     auto& m = *impl_;
@@ -545,6 +549,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
                 if (m.counting) {
                     ++m.stats.copies;
+                    m.stats.triangles += 2;
                     m.stats.blendedFill += m.ClippedRectArea({dst.x, dst.y, dst.w, dst.h});
                 }
             }

@@ -56,6 +56,7 @@ public:
         int pieces = 0;         // rects, circles, polygons, lines and triangle lists drawn
         int geometryCalls = 0;  // SDL_RenderGeometry calls they went out in
         long vertices = 0;
+        long triangles = 0;
         int copies = 0;  // text textures
         double opaqueFill = 0;
         double blendedFill = 0;
@@ -63,6 +64,7 @@ public:
     };
     void CountFrames(bool on);
     const FrameStats& lastFrame() const;  // the last presented frame
+    const FrameStats& thisFrame() const;  // so far in the frame being drawn
 
     SDL_Window* window() const;
     bool hasFont() const;
