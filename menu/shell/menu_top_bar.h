@@ -2,6 +2,8 @@
 // The bar over every menu view: Back (on views that have a way back), the coin and gem counters
 // with their add buttons, and settings. It also takes the keys: Escape closes the open panel or
 // goes back one view (and quits from the main view), Enter presses the view's primary action.
+// While a rewarded video is up or awaits its answer, or a dialog is open, Back, Escape and Enter
+// change nothing under it: the video takes Escape as its close button.
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 
@@ -18,6 +20,10 @@ public:
     // Enter: the current view's primary button; false when it has none.
     bool PressPrimary();
 
+    // A rewarded video on screen or awaiting its answer.
+    static bool VideoUnderWay();
+
 private:
+    static bool Modal();
     bool AnyPanelOpen() const;
 };

@@ -139,4 +139,32 @@ TEST_F(DamagedSaveTest, FirstRunOverAnEmptyStoreKeepsNoCopy) {
     EXPECT_FALSE(log.HasContaining("no save version"));
 }
 
+// A first start stopped in its first moments (the services had written their day record, the
+// save not yet): the next start is a plain first run, with no copy of that record kept.
+TEST_F(DamagedSaveTest, StoreOfOnlyTheServicesDayRecordKeepsNoCopy) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> rows;
+        bool copied;
+    } cases[] = {
+        {"day of the year", {{"dayofyear", 200}}, false},
+        {"and the day's videos", {{"dayofyear", 200}, {"numRewardToday", 0}}, false},
+        {"and a coin count", {{"dayofyear", 200}, {"coins", 700}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFileStore();
+        for (const auto& [key, value] : c.rows) Store().SetInt(key, value);
+        OpenStore();  // the next start
+        Store().SetInt("dayofyear", 201);  // the services come first
+        LogCapture log;
+        Start();
+        EXPECT_EQ(FilesStartingWith(dir, "prefs.db.before-first-run-").size(), c.copied ? 1u : 0u);
+        EXPECT_EQ(log.HasContaining("no save version"), c.copied);
+        EXPECT_EQ(Store().GetString("dbVersion"), "v0220");
+        EXPECT_EQ(Store().GetInt("dayofyear"), 201);
+        world.reset();
+    }
+}
+
 }  // namespace

@@ -94,7 +94,8 @@ void VersusShots(Run& r, Db* db, ae::GameObject* canvas) {
     step(5);
 }
 
-// The main view, the mode tabs, versus, the story map, settings, notices and received items.
+// The main view, the mode tabs, versus, the story map and its chooser, settings, notices and
+// received items.
 void MenuShots(Run& r) {
     Db* db = r.db;
     GM* gm = r.gm;
@@ -133,7 +134,12 @@ void MenuShots(Run& r) {
         story->ShowPanelAttack(0, 2);
         step(20);
         shot("story_attack");
-        story->ClosePanelAttack();
+        // Its FIGHT: the hero for the level.
+        ae::ui::Click(canvas, "Panels/PanelStoryAttack/Card/BtnFight");
+        step(20);
+        shot("story_chooser");
+        gm->ShowMainView();
+        step(5);
     }
     gm->ShowPanelSetting();
     step(20);
@@ -313,7 +319,7 @@ void HeroFlowShots(Run& r) {
     shot("bracket_won_reward");
     gm = GM::Instance.get();
     ae::GameObject* canvas = ae::GameObject::Find("MenuCanvas");
-    ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
+    ae::ui::Click(canvas, "Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim");
     step(90);
     shot("bracket_won");
     // The gallery on its first visit, then on a locked hero.
@@ -360,7 +366,8 @@ void PromptShots(Run& r) {
         if (!v || !u) continue;
         if (HeroElementCtrl* e = v->heroesScroller->ElementOf(u->id)) e->OnSelected();
         r.Step(10);
-        v->UnlockHero();
+        ae::ui::Click(v->gameObject(), type == UnlockType::Coin ? "UnlockStatus/Buttons/BtnUnlockCoin"
+                                                                 : "UnlockStatus/Buttons/BtnUnlockGem");
         r.Step(20);
         r.Shot(name);
         gm->HidePanelNotify();

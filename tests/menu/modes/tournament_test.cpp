@@ -6,8 +6,10 @@
 #include "data/db_quest.h"
 #include "data/entity_tournament.h"
 #include "data/pref_arrays.h"
+#include "engine/core/log.h"
 #include "engine/device/ad_networks.h"
 #include "engine/device/video_source.h"
+#include <functional>
 #include <set>
 
 #include "menu/hero_screens/chooser/choose_single_hero_ctrl.h"
@@ -47,9 +49,10 @@ protected:
         Start();
         CloseStartPrompts();
     }
+    // The login gift and the wheel; a prize panel stays.
     void CloseStartPrompts() {
-        while (gm->CloseTopPanel()) {
-        }
+        gm->HidePanelDaily();
+        gm->HidePanelLuckyWheel();
     }
     TournamentCtrl* Bracket() const { return TournamentCtrl::Instance.get(); }
     EntityTournament& Data() const { return *db->tournamentData; }
@@ -187,7 +190,7 @@ TEST_F(Tournament, AWholeTournamentThroughRealBattlesAndARestart) {
     PlayMatch(true);
     EXPECT_FALSE(db->player()->inTournament);
     EXPECT_TRUE(Data().end);
-    ASSERT_TRUE(Shown("Views/ModeTournament/PanelWin"));
+    ASSERT_TRUE(Shown("Panels/PanelTournamentWin"));
     EXPECT_EQ(Bracket()->panelWin->coinText->text, "1,600");
     EXPECT_EQ(Bracket()->panelWin->gemText->text, "14");
     EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, nTournament + 1);
@@ -203,22 +206,22 @@ TEST_F(Tournament, AWholeTournamentThroughRealBattlesAndARestart) {
     Seconds(0.5f);
     // A refused video changes nothing.
     video->plays = {ae::ScriptedVideoSource::PlayOutcome::Skip};
-    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnX3"));
+    ASSERT_TRUE(Click("Panels/PanelTournamentWin/Card/BtnRewards/BtnX3"));
     Seconds(1);
     EXPECT_EQ(Bracket()->panelWin->coinText->text, "1,600");
     EXPECT_FALSE(Bracket()->waitingForVideo());
     QB_Interface::Current()->Reward_Reload();
     Seconds(0.5f);
     video->plays = {ae::ScriptedVideoSource::PlayOutcome::Watch};
-    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnX3"));
+    ASSERT_TRUE(Click("Panels/PanelTournamentWin/Card/BtnRewards/BtnX3"));
     Seconds(1);
     EXPECT_EQ(Bracket()->panelWin->coinText->text, "4,800");
     EXPECT_EQ(Bracket()->panelWin->gemText->text, "42");
-    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin/Card/BtnRewards"));
-    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnAfterAds/BtnClaim"));
+    EXPECT_FALSE(Shown("Panels/PanelTournamentWin/Card/BtnRewards"));
+    ASSERT_TRUE(Click("Panels/PanelTournamentWin/Card/BtnAfterAds/BtnClaim"));
     EXPECT_EQ(db->player()->coins, coins0 + 4800);
     EXPECT_EQ(db->player()->gems, gems0 + 42);
-    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_FALSE(Shown("Panels/PanelTournamentWin"));
 
     // Replay: the chooser, then a new bracket; its quarter final left through the pause menu
     // is lost, and the rest is drawn to a champion.
@@ -237,7 +240,7 @@ TEST_F(Tournament, AWholeTournamentThroughRealBattlesAndARestart) {
     EXPECT_TRUE(Lit("MapLeft", 1, 0, false)) << "the player's quarter final lost";
     EXPECT_EQ(Title(), "Final");
     EXPECT_TRUE(Shown("Views/ModeTournament/PanelDisable/Loss"));
-    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_FALSE(Shown("Panels/PanelTournamentWin"));
     EXPECT_TRUE(Shown("Views/ModeTournament/BtnReplay"));
     EXPECT_GE(Bracket()->finalImg->portrait.heroId, 0);
     EXPECT_NE(Bracket()->finalImg->portrait.heroId, Data().heroIds[0]);
@@ -313,7 +316,7 @@ TEST_F(Tournament, TheFinalsRewardIsTakenOnceAndALateVideoRaisesNothing) {
     Reopen();
     CloseStartPrompts();
     ASSERT_EQ(gm->currentView(), "ModeTournament");
-    ASSERT_TRUE(Shown("Views/ModeTournament/PanelWin"));
+    ASSERT_TRUE(Shown("Panels/PanelTournamentWin"));
     EXPECT_EQ(Bracket()->panelWin->coinText->text, "500");
     EXPECT_EQ(DbQuest::Instance()->nDailyCompleteTournament, daily + 1);
     EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, total + 1);
@@ -321,17 +324,17 @@ TEST_F(Tournament, TheFinalsRewardIsTakenOnceAndALateVideoRaisesNothing) {
 
     Seconds(0.5f);
     video->plays = {ae::ScriptedVideoSource::PlayOutcome::Hold};
-    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnX3"));
+    ASSERT_TRUE(Click("Panels/PanelTournamentWin/Card/BtnRewards/BtnX3"));
     Frames(3);
     ASSERT_TRUE(video->holding());
-    ASSERT_TRUE(Click("Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim"));
+    ASSERT_TRUE(Click("Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim"));
     EXPECT_EQ(db->player()->coins, coins + 500);
     Bracket()->ClaimReward();  // a second claim, the panel gone
     EXPECT_EQ(db->player()->coins, coins + 500);
     video->EndHeld(true);
     Seconds(1);
     EXPECT_FALSE(Bracket()->waitingForVideo());
-    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_FALSE(Shown("Panels/PanelTournamentWin"));
     EXPECT_EQ(Bracket()->reward.coin, 500);
     EXPECT_EQ(db->player()->coins, coins + 500);
 
@@ -341,7 +344,166 @@ TEST_F(Tournament, TheFinalsRewardIsTakenOnceAndALateVideoRaisesNothing) {
     gm->ShowTournamentModeView();
     Frames(1);
     EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, total + 1);
-    EXPECT_FALSE(Shown("Views/ModeTournament/PanelWin"));
+    EXPECT_FALSE(Shown("Panels/PanelTournamentWin"));
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+class TournamentPrize : public Tournament {
+protected:
+    static constexpr const char* kPanel = "Panels/PanelTournamentWin";
+    // The video broker and the network adapter, which the boot scene makes.
+    void AddVideoServices() {
+        StoreCtrl::Instance();
+        ae::FindObjectOfType<QB_Interface>(true)->gameObject()->AddComponentInit<QB_Ads>(
+            [](QB_Ads& a) { a.RewardID = "aura-rewarded"; });
+        Seconds(0.5f);
+    }
+    // A bracket at its final at the given difficulty, the final just won, the menu reopening on it.
+    std::vector<int> WinFinal(LevelOfDifficult difficulty) {
+        auto t = std::make_shared<EntityTournament>(db->RandomHeroesForTournament(), difficulty);
+        t->SaveStartTournamentData();
+        for (int n : {8, 4, 2}) t->UpdateBattleResults(std::vector<int>(static_cast<std::size_t>(n), 1));
+        db->aiTournamentLvl = difficulty;
+        db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Tournament, t->heroIds[0], t->heroIds[8], difficulty);
+        db->battleInfo->result = BattleResult::Win;
+        db->gmView = GMView::TournamentView;
+        Reopen();
+        CloseStartPrompts();
+        return t->heroIds;
+    }
+    std::string Coins() const { return Bracket()->panelWin->coinText->text; }
+    std::string Gems() const { return Bracket()->panelWin->gemText->text; }
+};
+
+// A final won at Normal: its prize is owed at Normal until claimed, whatever difficulty is shown
+// later, across closing the game before the claim, over the bracket it was won in; nothing under
+// the panel can be pressed; Escape claims; it is paid once.
+TEST_F(TournamentPrize, AWonFinalsPrizeIsKeptAtItsDifficultyUntilItsClaim) {
+    Start();
+    CloseStartPrompts();
+    const int coins0 = db->player()->coins, gems0 = db->player()->gems;
+    const int completed = DbQuest::Instance()->nCompleteTournament;
+    std::vector<int> ids = WinFinal(LevelOfDifficult::Normal);
+    ASSERT_EQ(gm->currentView(), "ModeTournament");
+    ASSERT_TRUE(Shown(kPanel));
+    EXPECT_EQ(Coins(), "1,000");
+    EXPECT_EQ(Gems(), "08");  // the panel's "0,0" format
+    EXPECT_FALSE(db->player()->inTournament);
+    EXPECT_TRUE(db->HasTournamentPrize());
+    EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, completed + 1);
+
+    // Nothing under the panel takes a tap: Back, the shop's add button, Replay; Enter neither.
+    for (const char* under : {"TopBar/BtnBack", "TopBar/Coins/BtnAdd", "Views/ModeTournament/BtnReplay/Btn"}) {
+        EXPECT_FALSE(Tap(under)) << under;
+        EXPECT_EQ(gm->currentView(), "ModeTournament") << under;
+    }
+    Press(ae::Key::Enter);
+    EXPECT_EQ(gm->currentView(), "ModeTournament");
+    EXPECT_TRUE(Shown(kPanel));
+    EXPECT_EQ(db->player()->coins, coins0);
+
+    // The game closed before the claim, started again, the tournament tab switched to Extreme:
+    // CONTINUE leads to the same bracket with the prize at Normal.
+    Restart();
+    EXPECT_TRUE(db->HasTournamentPrize());
+    EXPECT_EQ(db->player()->coins, coins0);
+    gm->ShowSelectModesView();
+    ASSERT_TRUE(Click("Views/SelectModes/Tabs/BtnTournament"));
+    Frames(1);
+    db->aiTournamentLvl = LevelOfDifficult::Extreme;
+    EXPECT_FALSE(Shown("Views/SelectModes/Content/ContentTournament/BtnNewTournament"));
+    ASSERT_TRUE(Tap("Views/SelectModes/Content/ContentTournament/BtnContinue"));
+    Frames(1);
+    ASSERT_EQ(gm->currentView(), "ModeTournament");
+    ASSERT_TRUE(Shown(kPanel));
+    EXPECT_EQ(Coins(), "1,000");
+    EXPECT_EQ(Gems(), "08");  // the panel's "0,0" format
+    EXPECT_EQ(Data().heroIds, ids) << "the bracket it was won in, not a new one";
+    EXPECT_TRUE(Shown("Views/ModeTournament/PanelDisable/Win"));
+    EXPECT_TRUE(Shown("Views/ModeTournament/BtnReplay"));
+    EXPECT_FALSE(db->player()->inTournament);
+    EXPECT_EQ(Bracket()->finalImg->portrait.heroId, ids[0]);
+    EXPECT_EQ(DbQuest::Instance()->nCompleteTournament, completed + 1);
+
+    // Tripled by a video, then closed again before the claim: the tripled prize comes back.
+    AddVideoServices();
+    video->plays = {ae::ScriptedVideoSource::PlayOutcome::Watch};
+    ASSERT_TRUE(Click(std::string(kPanel) + "/Card/BtnRewards/BtnX3"));
+    Seconds(1);
+    EXPECT_EQ(Coins(), "3,000");
+    EXPECT_EQ(Gems(), "24");
+    Restart();
+    gm->GoToTournamentMode();
+    Frames(1);
+    ASSERT_TRUE(Shown(kPanel));
+    EXPECT_EQ(Coins(), "3,000");
+    EXPECT_EQ(Gems(), "24");
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/Card/BtnRewards"));
+    EXPECT_TRUE(Shown(std::string(kPanel) + "/Card/BtnAfterAds"));
+
+    // Escape claims it, once; the next Escape goes back a view.
+    Press(ae::Key::Escape);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_EQ(db->player()->coins, coins0 + 3000);
+    EXPECT_EQ(db->player()->gems, gems0 + 24);
+    EXPECT_FALSE(db->HasTournamentPrize());
+    EXPECT_EQ(gm->currentView(), "ModeTournament");
+    Bracket()->ClaimReward();
+    Press(ae::Key::Escape);
+    EXPECT_EQ(gm->currentView(), "SelectModes");
+    EXPECT_EQ(db->player()->coins, coins0 + 3000);
+
+    // Afterwards: no prize anywhere, and the tournament tab starts a new one.
+    Restart();
+    EXPECT_EQ(db->player()->coins, coins0 + 3000);
+    EXPECT_EQ(db->player()->gems, gems0 + 24);
+    gm->GoToTournamentMode();
+    Frames(1);
+    EXPECT_EQ(gm->currentView(), "ChooseSingleHero");
+    gm->ShowTournamentModeView();
+    Frames(1);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_TRUE(db->player()->inTournament);
+    EXPECT_EQ(Title(), "Knockout");
+}
+
+// A saved prize read back: a difficulty, or nothing; anything else logged and taken as the
+// nearest of them.
+TEST_F(TournamentPrize, ASavedPrizeIsReadDefensively) {
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        bool owed;
+        const char* coins;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"hard", [] { ae::Prefs::Get().SetInt("tournamentPrize", 2); }, true, "1,600", false},
+        {"tripled easy", [] { ae::Prefs::Get().SetInt("tournamentPrize", 0); ae::Prefs::Get().SetInt("tournamentPrizeX3", 1); }, true, "1,500", false},
+        {"past the hardest", [] { ae::Prefs::Get().SetInt("tournamentPrize", 9); }, true, "2,400", true},
+        {"below none", [] { ae::Prefs::Get().SetInt("tournamentPrize", -7); }, false, "", true},
+        {"not a number", [] { ae::Prefs::Get().SetString("tournamentPrize", "lots"); }, false, "", true},
+        {"tripled, no prize", [] { ae::Prefs::Get().SetInt("tournamentPrizeX3", 1); }, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ae::Prefs::Set(ae::PrefStore::OpenMemory());
+        Start();
+        c.save();
+        const auto warns = ae::Log::Count(ae::LogLevel::Warn);
+        Restart();
+        EXPECT_EQ(db->HasTournamentPrize(), c.owed);
+        EXPECT_EQ(ae::Log::Count(ae::LogLevel::Warn) > warns, c.logged);
+        gm->GoToTournamentMode();
+        Frames(1);
+        EXPECT_EQ(Shown(kPanel), c.owed);
+        if (c.owed) EXPECT_EQ(Coins(), c.coins);
+    }
 }
 
 }  // namespace
