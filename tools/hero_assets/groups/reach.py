@@ -69,8 +69,8 @@ WAVE = {
     },
 }
 
-# Around the fighter, out to an opponent at the arena's far side.
-BURST_RADIUS = 36.0
+# Around the fighter, out as far as the streams reach.
+BURST_RADIUS = REACH
 BURST = {
     "radius": BURST_RADIUS, "lifeTime": 1.0,
     "look": {
