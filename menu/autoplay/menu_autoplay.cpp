@@ -98,7 +98,8 @@ ae::Routine MenuAutoplay::Play() {
     co_await ae::Wait(kLookTime);  // the start-up prompts open in the menu's first frames
     co_await StartCoroutine(TournamentReward());
     Db* db = ae::FindObjectOfType<Db>(true);
-    const bool inTournament = db && db->loadDbSuccess() && db->player() && db->player()->inTournament;
+    const bool inTournament =
+        db && db->loadDbSuccess() && db->player() && (db->player()->inTournament || db->HasTournamentPrize());
     const int size = static_cast<int>(Roads().size());
     const int index = inTournament ? RoadIndex("tournament") : ((nextRoad++ % size) + size) % size;
     const Road& road = Roads()[static_cast<std::size_t>(index)];
@@ -215,8 +216,8 @@ ae::Routine MenuAutoplay::WatchVideo() {
 
 // Back from a tournament's won final: the reward panel's CLAIM.
 ae::Routine MenuAutoplay::TournamentReward() {
-    for (const char* claim : {"Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim",
-                              "Views/ModeTournament/PanelWin/Card/BtnAfterAds/BtnClaim"}) {
+    for (const char* claim : {"Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim",
+                              "Panels/PanelTournamentWin/Card/BtnAfterAds/BtnClaim"}) {
         if (Press(claim)) {
             co_await ae::Wait(kLookTime);
             co_await StartCoroutine(TakeReceived());

@@ -27,9 +27,8 @@ void ShowStatusLine(ae::UILabel* strip, const EntityUnlock* locked) {
     ae::GameObject* gemMark = ae::ui::Find(go, "Gem");
     if (coinMark) coinMark->SetActive(coin);
     if (gemMark) gemMark->SetActive(gem);
-    // Beside a mark the price keeps to the right; a trailing space keeps it off the strip's edge.
+    // Beside a mark the price keeps to the right.
     const bool marked = (coin && coinMark) || (gem && gemMark);
     strip->align = marked ? ae::TextAlign::Right : ae::TextAlign::Center;
-    if (marked) strip->text += " ";
     go->SetActive(!strip->text.empty());
 }

@@ -367,9 +367,9 @@ BtnUnlockStatesCtrl* UnlockButtons(GameObject* parent, const std::string& name, 
 
 void StatusMarks(GameObject* strip) {
     ae::UIRect* r = strip->GetComponent<ae::UIRect>();
-    const float s = r ? r->sizeDelta.y - 3 : 14;
-    kit::CoinIcon(strip, "Coin", ui::Anchor({0, 0.5f}, {3, 0}, {s, s}))->gameObject()->SetActive(false);
-    kit::GemIcon(strip, "Gem", ui::Anchor({0, 0.5f}, {3, 0}, {s, s}))->gameObject()->SetActive(false);
+    const float s = r ? r->sizeDelta.y - 5 : 12;
+    kit::CoinIcon(strip, "Coin", ui::Anchor({0, 0.5f}, {2, 0}, {s, s}))->gameObject()->SetActive(false);
+    kit::GemIcon(strip, "Gem", ui::Anchor({0, 0.5f}, {2, 0}, {s, s}))->gameObject()->SetActive(false);
 }
 
 HeroesHeaderCtrl* HeroesHeader(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {

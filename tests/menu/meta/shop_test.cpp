@@ -120,7 +120,19 @@ TEST_F(ShopTest, VideoPacksPayAfterAWatchedVideoAndWaitTheirCooldown) {
         now = paid.AddSeconds(after);
         OpenShop();
         EXPECT_EQ(Usable(minutes), due) << after;
+        // The countdown stands in the button's caption, never over it.
+        EXPECT_EQ(Shown(minutes + "/TimeText"), !due) << after;
+        EXPECT_EQ(Shown(minutes + "/BtnObj/Btn/Watch"), due) << after;
     }
+    // It runs out while the shop is open: the caption comes back.
+    now = paid.AddSeconds(119);
+    OpenShop();
+    ASSERT_TRUE(Shown(minutes + "/TimeText"));
+    now = paid.AddSeconds(122);
+    Seconds(3);
+    EXPECT_TRUE(Usable(minutes));
+    EXPECT_FALSE(Shown(minutes + "/TimeText"));
+    EXPECT_TRUE(Shown(minutes + "/BtnObj/Btn/Watch"));
 }
 
 TEST_F(ShopTest, CappedDayAsksNoVideoForTheHoursPack) {
@@ -147,14 +159,15 @@ TEST_F(ShopTest, APackStoppedAtAnyCommitIsPaidWithItsWaitOrStillDue) {
         const char* tabName;
         const char* name;
         int wealth;  // coins * 1000 + gems
+        bool video;
     } cases[] = {
-        {3, "Free", "FreeCoins", 500 * 1000},
-        {3, "Free", "FreeGems", 5},
-        {1, "Coin", "CoinVideo", 200 * 1000},
-        {2, "Gem", "GemHour", 15},
+        {3, "Free", "FreeCoins", 500 * 1000, false},
+        {3, "Free", "FreeGems", 5, false},
+        {1, "Coin", "CoinVideo", 200 * 1000, true},
+        {2, "Gem", "GemHour", 15, true},
     };
     struct Held {
-        int wealth, earned;
+        int wealth, earned, videos;
         bool waits;
     };
     for (const Case& c : cases) {
@@ -163,7 +176,7 @@ TEST_F(ShopTest, APackStoppedAtAnyCommitIsPaidWithItsWaitOrStillDue) {
             auto& store = ae::Prefs::Get();
             return Held{db->player()->coins * 1000 + db->player()->gems,
                         store.GetInt("nSpendCoin") * 1000 + store.GetInt("nSpendGem"),
-                        store.HasKey(std::string("shop") + c.name)};
+                        store.GetInt("numRewardToday"), store.HasKey(std::string("shop") + c.name)};
         };
         // failFrom 0: nothing fails; returns the commits of the claim.
         auto run = [&](int failFrom, Held& before, Held& after) {
@@ -197,6 +210,7 @@ TEST_F(ShopTest, APackStoppedAtAnyCommitIsPaidWithItsWaitOrStillDue) {
             EXPECT_EQ(after.earned, before.earned + (paid ? c.wealth : 0));
             EXPECT_EQ(after.waits, paid);
             EXPECT_EQ(Usable(pack), !paid);
+            EXPECT_EQ(after.videos, before.videos + (paid && c.video ? 1 : 0)) << "the day's videos";
         }
     }
 }
