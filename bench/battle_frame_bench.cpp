@@ -112,6 +112,7 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
         sum.pieces += f.pieces;
         sum.geometryCalls += f.geometryCalls;
         sum.vertices += f.vertices;
+        sum.triangles += f.triangles;
         sum.copies += f.copies;
         sum.opaqueFill += f.opaqueFill;
         sum.blendedFill += f.blendedFill;
@@ -119,6 +120,7 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
     state.counters["pieces"] = sum.pieces / double(kCounted);
     state.counters["geometry"] = sum.geometryCalls / double(kCounted);
     state.counters["vertices"] = static_cast<double>(sum.vertices) / kCounted;
+    state.counters["triangles"] = static_cast<double>(sum.triangles) / kCounted;
     state.counters["texts"] = sum.copies / double(kCounted);
     state.counters["fill"] = sum.fill() / kCounted;
     state.counters["fillBlended"] = sum.blendedFill / kCounted;

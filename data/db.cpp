@@ -101,6 +101,7 @@ void Db::KeepUnversionedStore() {
     // Keys written earlier in this run (the services start first) are no saved state.
     const std::size_t keys = Store().keysAtOpen();
     if (keys == 0) return;
+    if (!Store().savesProgress()) return;  // a save read into memory only: nothing will be overwritten
     // Nor is the services' day record alone: a first start stopped before its save was written
     // leaves only that, which no player ever had.
     const std::vector<std::string> held = Store().Keys();

@@ -38,6 +38,10 @@ public:
     void DrawCircle(Vec2 center, float radius, Color c, float thickness = 1.f) override;
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) override;
     void FillPolygon(const std::vector<Vec2>& points, Color c) override;
+    // From a raster of the outline kept in one shared texture, by key and scale (in quarter
+    // octaves, never below the size drawn): one textured quad. Outlines too large for the cache,
+    // and every outline when the texture cannot be made, are drawn by FillPolygon.
+    void FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color c) override;
     void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) override;
     void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
                   bool bold = false) override;
@@ -56,17 +60,21 @@ public:
         int pieces = 0;         // rects, circles, polygons, lines and triangle lists drawn
         int geometryCalls = 0;  // SDL_RenderGeometry calls they went out in
         long vertices = 0;
+        long triangles = 0;
         int copies = 0;  // text textures
+        int shapesRasterized = 0;  // outlines drawn into the shape cache
         double opaqueFill = 0;
         double blendedFill = 0;
         double fill() const { return opaqueFill + blendedFill; }
     };
     void CountFrames(bool on);
     const FrameStats& lastFrame() const;  // the last presented frame
+    const FrameStats& thisFrame() const;  // so far in the frame being drawn
 
     SDL_Window* window() const;
     bool hasFont() const;
     std::size_t cachedTexts() const;
+    std::size_t cachedShapes() const;
 
 private:
     SdlRenderer();

@@ -1,12 +1,16 @@
 #pragma once
 // The store's commits, counted and made to fail: a stop of the game just before its n-th commit
 // leaves the file as it was after commit n - 1, which is what a store does whose commits fail
-// from the n-th on. Works on every SQLite connection opened after Install() (file or memory).
+// from the n-th on. A connection whose commit failed commits nothing more for the rest of its
+// life, as after a stop (a store's later tries to write again fail too, even after Off()).
+// Works on every SQLite connection opened after Install() (file or memory).
 //
 //   commit_faults::Install();                 // before the store under test is opened
 //   commit_faults::Count();  step();  int k = commit_faults::Counted();
 //   for (int n = 1; n <= k + 1; ++n) { ...; commit_faults::FailFrom(n); step(); commit_faults::Off(); ... }
 #include <sqlite3.h>
+
+#include <deque>
 
 namespace commit_faults {
 
@@ -20,14 +24,22 @@ inline State& state() {
     return s;
 }
 
-inline int OnCommit(void*) {
+// Whether a connection has stopped; one per connection opened, kept for the test program's life.
+struct Connection {
+    bool stopped = false;
+};
+
+inline int OnCommit(void* c) {
+    auto* conn = static_cast<Connection*>(c);
     State& s = state();
     ++s.commits;
-    return s.failFrom > 0 && s.commits >= s.failFrom ? 1 : 0;  // non-zero turns the commit into a rollback
+    if (s.failFrom > 0 && s.commits >= s.failFrom) conn->stopped = true;
+    return conn->stopped ? 1 : 0;  // non-zero turns the commit into a rollback
 }
 
 inline int OnOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_commit_hook(db, OnCommit, nullptr);
+    static std::deque<Connection> connections;  // stable addresses, freed at exit
+    sqlite3_commit_hook(db, OnCommit, &connections.emplace_back());
     return SQLITE_OK;
 }
 

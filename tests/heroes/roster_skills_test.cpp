@@ -1,7 +1,7 @@
 // Every hero's charged skill and ultimate land at the distances fights are fought at (3, 14 and 20
 // units apart): a skill object meets the opponent and its own hits (its series, or its contact
-// hit) are taken; a skill without an object hits by
-// itself. Every skill object and pooled hit effect goes back to the pool once the skill is over.
+// hit) are taken; a skill without an object hits by itself. Every skill object and pooled hit
+// effect goes back to the pool once the skill is over.
 #include <map>
 #include <ostream>
 #include <set>

@@ -23,7 +23,7 @@ struct ReachCase {
 };
 
 constexpr float kStart = 2 * BattleArena::kStartX;
-constexpr float kNear = 3, kAcross = 20;
+constexpr float kNear = 3, kAcross = 20, kFarSide = 44;  // kFarSide: each some 8 units off a wall
 
 std::vector<ReachCase> Cases() {
     struct Skill {
@@ -48,8 +48,8 @@ std::vector<ReachCase> Cases() {
     };
     std::vector<ReachCase> out;
     for (const Skill& s : skills)
-        for (float d : {kNear, kStart, kAcross})
-            if (d != kAcross || s.across) out.push_back({s.hero, s.skill, s.damage, d});
+        for (float d : {kNear, kStart, kAcross, kFarSide})
+            if (d <= kStart || s.across) out.push_back({s.hero, s.skill, s.damage, d});
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the flurry before it had taken the opponent, and its own hits are taken.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,10 +113,12 @@ struct FightCase {
     int hero, skill;
 };
 
+void PrintTo(const FightCase& c, std::ostream* os) { *os << "hero " << c.hero << " skill " << c.skill; }
+
 class SkillLandingInFights : public SkillLanding, public ::testing::WithParamInterface<FightCase> {};
 
-// The objects that stay where they are put out: every one meets the opponent. (A cast cut short by
-// a hit during its charge puts out none.)
+// The objects that stay where they are put out, or grow there: every one meets the opponent, near
+// or at the far side of the arena. (A cast cut short by a hit during its charge puts out none.)
 TEST_P(SkillLandingInFights, EveryObjectPutOutMeetsTheOpponent) {
     const FightCase& k = GetParam();
     int spawned = 0, met = 0;
@@ -132,7 +135,8 @@ TEST_P(SkillLandingInFights, EveryObjectPutOutMeetsTheOpponent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Staying, SkillLandingInFights,
-                         ::testing::Values(FightCase{29, 2}, FightCase{30, 3}, FightCase{20, 3}, FightCase{33, 3}),
+                         ::testing::Values(FightCase{29, 2}, FightCase{30, 3}, FightCase{20, 3}, FightCase{33, 3},
+                                           FightCase{30, 2}, FightCase{22, 3}, FightCase{14, 2}, FightCase{62, 3}),
                          [](const ::testing::TestParamInfo<FightCase>& i) {
                              return "Hero" + std::to_string(i.param.hero) + "Skill" + std::to_string(i.param.skill);
                          });

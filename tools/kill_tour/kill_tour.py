@@ -65,9 +65,10 @@ def decode(value):
 
 
 def snapshot(folder):
-    """The save as the next start reads it: (integrity, {key: value}); read from a copy."""
+    """The save as the next start reads it: (integrity, {key: value}); read from a copy, with the
+    journal a kill may leave mid-commit, which that start rolls back."""
     with tempfile.TemporaryDirectory() as tmp:
-        for name in ("prefs.db", "prefs.db-wal"):
+        for name in ("prefs.db", "prefs.db-wal", "prefs.db-journal"):
             src = os.path.join(folder, name)
             if os.path.exists(src):
                 shutil.copyfile(src, os.path.join(tmp, name))

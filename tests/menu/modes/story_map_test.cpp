@@ -203,6 +203,10 @@ TEST_F(StoryMap, ALevelIsFoughtWithTheHeroChosenForItAndTheChoiceIsKept) {
     chooser()->Fight();
     EXPECT_FALSE(gm->launching()) << "a locked hero is not taken into a story fight";
     EXPECT_EQ(db->GetStoryHero(), stored);
+    db->SetStoryHero(locked->id);  // as a hand-edited save may hold
+    gm->LoadStoryGamePlay();
+    EXPECT_FALSE(gm->launching());
+    db->SetStoryHero(stored);
 
     tap(chosen);
     EXPECT_EQ(db->GetStoryHero(), stored) << "a tap stores nothing";

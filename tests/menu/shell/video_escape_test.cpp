@@ -2,6 +2,7 @@
 // video panel is on screen, as under a window. Escape closes the video alone (a skip when it is not
 // over yet); Back and Enter reach nothing under it; the view and the panels beneath stay as they
 // were; a watched reward is paid once, a skipped one never.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <set>
@@ -9,11 +10,17 @@
 #include "data/db.h"
 #include "engine/core/app_options.h"
 #include "engine/device/video_panel.h"
+#include "menu/hero_screens/chooser/choose_single_hero_ctrl.h"
+#include "menu/hero_screens/chooser/select_hero_element_ctrl.h"
+#include "menu/hero_screens/chooser/select_heroes_scroller.h"
 #include "menu/hero_screens/gallery/heroes_scroller.h"
 #include "menu/hero_screens/gallery/heroes_view_ctrl.h"
 #include "menu/meta/boosts/panel_fight_booster_versus_ctrl.h"
 #include "menu/meta_fixture.h"
 #include "menu/modes/tournament/panel_tournament_win_ctrl.h"
+#include "menu/modes/versus/mode_versus.h"
+#include "menu/modes/versus/versus_element_ctrl.h"
+#include "menu/modes/versus/versus_hero_scroller.h"
 #include "menu/modes/tournament/tournament_ctrl.h"
 #include "menu/rewards/panel_effect_ctrl.h"
 
@@ -55,6 +62,15 @@ protected:
     std::string Text(const std::string& path) const {
         auto* l = ui::Find<ae::UILabel>(canvas, path);
         return l ? l->text : "<none>";
+    }
+    // A locked hero unlocked by several videos (outside the day's trial, which the versus grid
+    // opens by its own video), or -1.
+    int LockedVideoHero(bool outsideTrial) const {
+        for (auto& u : db->GetLockHeroes()) {
+            const bool trial = std::find(db->trialHeroes.begin(), db->trialHeroes.end(), u->id) != db->trialHeroes.end();
+            if (u->type == UnlockType::Video && u->price > 1 && !(outsideTrial && trial)) return u->id;
+        }
+        return -1;
     }
     bool WaitForVideo() {
         for (int i = 0; i < 30 && !ae::VideoPanel::Current(); ++i) Frames(1);
@@ -133,6 +149,28 @@ TEST_F(VideoEscape, EscapeAndBackActOnTheVideoAloneAndTheRewardIsPaidOnceWhenWat
              ASSERT_TRUE(ui::Click(v->heroesScroller->ElementOf(videoHero)->gameObject(), ""));
          },
          "Views/Heroes/UnlockStatus/Buttons/BtnUnlockVideo",
+         [this] { return db->GetUnlockHeroStatus(videoHero)->progress; }, 1},
+        {"hero unlocked by video in the chooser",
+         [this] {
+             gm->GoToTrainingMode();
+             Frames(1);
+             videoHero = LockedVideoHero(false);
+             ASSERT_GE(videoHero, 0);
+             ASSERT_TRUE(ui::Click(ChooseSingleHeroCtrl::Instance->heroScroller->ElementOf(videoHero)->gameObject(), ""));
+         },
+         "Views/ChooseSingleHero/UnlockStatus/Buttons/BtnUnlockVideo",
+         [this] { return db->GetUnlockHeroStatus(videoHero)->progress; }, 1},
+        // The unlock panel stays open over the versus grid.
+        {"hero unlocked by video on the versus panel",
+         [this] {
+             gm->GoToVersusMode();
+             Frames(1);
+             videoHero = LockedVideoHero(true);
+             ASSERT_GE(videoHero, 0);
+             ASSERT_TRUE(ui::Click(ModeVersus::Instance->heroScroller->ElementOf(videoHero)->gameObject(), ""));
+             ASSERT_TRUE(Shown("Panels/PanelVersusUnlock"));
+         },
+         "Panels/PanelVersusUnlock/Card/UnlockStatus/Buttons/BtnUnlockVideo",
          [this] { return db->GetUnlockHeroStatus(videoHero)->progress; }, 1},
     };
     for (const Flow& f : flows) {
