@@ -64,6 +64,9 @@ void MenuTopBar::Update() {
     const MenuPart* part = gm ? MenuParts::Find(gm->currentView()) : nullptr;
     const bool hasBack = part && !part->Back().empty();
     if (btnBack && btnBack->gameObject()->activeSelf() != hasBack) btnBack->gameObject()->SetActive(hasBack);
+    const bool onMain = gm && gm->currentView() == GM::kMainViewName;
+    if (btnMoreGame && btnMoreGame->gameObject()->activeSelf() != (onMain && !hasBack))
+        btnMoreGame->gameObject()->SetActive(onMain && !hasBack);
 
     // Keys pressed this frame; a video on screen takes Escape itself. The program quits on
     // Escape only from the main view at rest, which this frame decides for the next.

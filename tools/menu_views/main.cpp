@@ -12,6 +12,7 @@
 #include "data/db_quest.h"
 #include "data/entity_battle_info.h"
 #include "data/lucky_wheel_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/device/dialog.h"
@@ -34,6 +35,7 @@
 #include "menu/modes/versus/versus_hero_scroller.h"
 #include "menu/shell/gm.h"
 #include "services/qb_interface.h"
+#include "services/reward_cooldown.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
@@ -148,6 +150,20 @@ void MenuShots(Run& r) {
     step(20);
     shot("controls");
     gm->HidePanelControl();
+    // The developer mode's log viewer over the settings and controls panels.
+    if (QB_Interface* hub = QB_Interface::Current()) {
+        for (int i = 0; i < 20; ++i) ae::Log::Info("menu_views: a line of the developer's log, number " + std::to_string(i));
+        hub->devMode = true;
+        hub->CheckDevMode();
+        step(5);
+        shot("settings_developer");
+        gm->ShowPanelControl();
+        step(5);
+        shot("controls_developer");
+        gm->HidePanelControl();
+        hub->devMode = false;
+        hub->CheckDevMode();
+    }
     gm->HidePanelSetting();
     gm->ShowMainView();
     gm->ShowPanelUnlockHeroFailed();
@@ -257,6 +273,15 @@ void MetaShots(Run& r) {
     gm->HidePanelReceiveReward();
     step(30);
     shot("shop_free_claimed");
+    // The coin packs waiting after their videos: the countdowns in their buttons.
+    cooldown::SaveNext("shopCoinVideo", ae::Clock::SteadyNow().AddSeconds(116));
+    cooldown::SaveNext("shopCoinHour", ae::Clock::SteadyNow().AddSeconds(5 * 3600 + 56 * 60 + 33));
+    gm->ShowMainView();
+    step(2);
+    gm->SetShopViewIdx(1);
+    gm->ShowShopView(1);
+    step(20);
+    shot("shop_coin_waiting");
 }
 
 // The single-hero chooser, the tournament bracket at its stages and the hero gallery.

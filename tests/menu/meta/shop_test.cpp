@@ -120,7 +120,19 @@ TEST_F(ShopTest, VideoPacksPayAfterAWatchedVideoAndWaitTheirCooldown) {
         now = paid.AddSeconds(after);
         OpenShop();
         EXPECT_EQ(Usable(minutes), due) << after;
+        // The countdown stands in the button's caption, never over it.
+        EXPECT_EQ(Shown(minutes + "/TimeText"), !due) << after;
+        EXPECT_EQ(Shown(minutes + "/BtnObj/Btn/Watch"), due) << after;
     }
+    // It runs out while the shop is open: the caption comes back.
+    now = paid.AddSeconds(119);
+    OpenShop();
+    ASSERT_TRUE(Shown(minutes + "/TimeText"));
+    now = paid.AddSeconds(122);
+    Seconds(3);
+    EXPECT_TRUE(Usable(minutes));
+    EXPECT_FALSE(Shown(minutes + "/TimeText"));
+    EXPECT_TRUE(Shown(minutes + "/BtnObj/Btn/Watch"));
 }
 
 TEST_F(ShopTest, CappedDayAsksNoVideoForTheHoursPack) {

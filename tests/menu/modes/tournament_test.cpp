@@ -3,12 +3,14 @@
 // the pause menu), rebuilt after a restart of the game, ended with its reward and triple video;
 // a returning result taken once however often the menu reopens; saves that do not fit the bracket.
 #include "battle/scene/gp_v3.h"
+#include "data/commit_faults.h"
 #include "data/db_quest.h"
 #include "data/entity_tournament.h"
 #include "data/pref_arrays.h"
 #include "engine/core/log.h"
 #include "engine/device/ad_networks.h"
 #include "engine/device/video_source.h"
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -470,6 +472,92 @@ TEST_F(TournamentPrize, AWonFinalsPrizeIsKeptAtItsDifficultyUntilItsClaim) {
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_TRUE(db->player()->inTournament);
     EXPECT_EQ(Title(), "Knockout");
+}
+
+// A stop of the game at any commit, while the won final is processed or while its prize is
+// claimed: the final is either still to be processed or over with its prize owed and counted;
+// the prize is either still owed or paid, coins and gems both, and gone.
+TEST_F(TournamentPrize, AStopAtAnyCommitLeavesTheFinalAndItsClaimWhole) {
+    struct Held {
+        bool in = false, owed = false;
+        int state = 0, coins = 0, gems = 0, completed = 0;
+        bool operator==(const Held&) const = default;
+    };
+    auto held = [&] {
+        return Held{db->player()->inTournament, db->HasTournamentPrize(), db->player()->tournamentState,
+                    db->player()->coins, db->player()->gems, DbQuest::Instance()->nCompleteTournament};
+    };
+    const std::string file = dataDir + "/prefs.db";
+    auto openSave = [&](bool fresh) {
+        world.reset();
+        ae::Prefs::Set(nullptr);
+        if (fresh)
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+        ae::Prefs::Set(ae::PrefStore::OpenFile(file));
+    };
+    // The final won (and, with claim, its prize claimed) with the commits from failFrom on failing,
+    // then the game started again; what the save held before and holds after.
+    auto run = [&](bool claim, int failFrom, Held& before, Held& after) {
+        commit_faults::Install();
+        openSave(true);
+        Start();
+        CloseStartPrompts();
+        std::shared_ptr<EntityTournament> t;
+        if (claim) {
+            WinFinal(LevelOfDifficult::Normal);
+            EXPECT_TRUE(Shown(kPanel));
+        } else {
+            t = std::make_shared<EntityTournament>(db->RandomHeroesForTournament(), LevelOfDifficult::Normal);
+            t->SaveStartTournamentData();
+            for (int n : {8, 4, 2}) t->UpdateBattleResults(std::vector<int>(static_cast<std::size_t>(n), 1));
+        }
+        before = held();
+        failFrom ? commit_faults::FailFrom(failFrom) : commit_faults::Count();
+        if (claim) {
+            EXPECT_TRUE(Click(std::string(kPanel) + "/Card/BtnRewards/BtnClaim"));
+        } else {
+            db->aiTournamentLvl = LevelOfDifficult::Normal;
+            db->battleInfo = std::make_shared<EntityBattleInfo>(GameMode::Tournament, t->heroIds[0], t->heroIds[8],
+                                                                LevelOfDifficult::Normal);
+            db->battleInfo->result = BattleResult::Win;
+            db->gmView = GMView::TournamentView;
+            Reopen();
+        }
+        const int commits = commit_faults::Counted();
+        commit_faults::Off();
+        openSave(false);
+        Restart();
+        after = held();
+        return commits;
+    };
+    for (bool claim : {false, true}) {
+        SCOPED_TRACE(claim ? "claim" : "final");
+        Held before, done;
+        const int commits = run(claim, 0, before, done);
+        ASSERT_GT(commits, 0);
+        if (claim) {
+            EXPECT_EQ(done.coins, before.coins + 1000);
+            EXPECT_EQ(done.gems, before.gems + 8);
+            EXPECT_FALSE(done.owed);
+        } else {
+            EXPECT_TRUE(done.owed);
+            EXPECT_FALSE(done.in);
+            EXPECT_EQ(done.state, static_cast<int>(TournamentState::End));
+            EXPECT_EQ(done.completed, before.completed + 1);
+        }
+        for (int n = 1; n <= commits + 1; ++n) {
+            SCOPED_TRACE("stopped before commit " + std::to_string(n) + " of " + std::to_string(commits));
+            Held b, a;
+            run(claim, n, b, a);
+            // Either as before (the start-up's own writes aside) or as when nothing failed.
+            Held asBefore = b, asDone = done;
+            asDone.coins += b.coins - before.coins;
+            asDone.gems += b.gems - before.gems;
+            EXPECT_TRUE(a == asBefore || a == asDone)
+                << "in " << a.in << " owed " << a.owed << " state " << a.state << " coins " << a.coins << " gems "
+                << a.gems << " completed " << a.completed;
+        }
+    }
 }
 
 // A saved prize read back: a difficulty, or nothing; anything else logged and taken as the

@@ -1,6 +1,7 @@
 // The settings switches stored and read back, the developer mode's taps, the controls panel's
 // fit, and the mode selection screen's tabs, difficulties and tournament entry.
 #include "data/db.h"
+#include "engine/device/log_viewer.h"
 #include "menu/menu_fixture.h"
 #include "menu/modes/selection/btn_mode_nav_ctrl.h"
 #include "menu/modes/selection/content_versus_ctrl.h"
@@ -66,6 +67,23 @@ TEST_F(Settings, DeveloperModeOpensOnlyOnTheExactTaps) {
         ASSERT_TRUE(Click("Panels/PanelSetting/Card/BtnActiveDev"));
         EXPECT_EQ(hub->devMode, c.on);
         EXPECT_EQ(hub->reporter && hub->reporter->activeSelf(), c.on);
+        if (c.on) {
+            // The log viewer it shows leaves the settings and controls panels' buttons in sight.
+            auto* viewer = hub->reporter->GetComponent<ae::LogViewer>();
+            ASSERT_TRUE(viewer);
+            const ae::Rect box = viewer->Box();
+            gm->ShowPanelControl();
+            Frames(1);
+            for (const char* b : {"Panels/PanelSetting/Card/BtnClose", "Panels/PanelSetting/Card/BtnControl",
+                                  "Panels/PanelSetting/Card/BtnSound", "Panels/PanelSetting/Card/BtnMusic",
+                                  "Panels/PanelSetting/Card/BtnVersion", "Panels/PanelControl/Card/BtnClose"}) {
+                auto* rect = ae::ui::Find<ae::UIRect>(canvas, b);
+                ASSERT_TRUE(rect) << b;
+                const ae::Rect r = rect->ScreenRect();
+                const bool overlaps = r.x < box.x + box.w && box.x < r.x + r.w && r.y < box.y + box.h && box.y < r.y + r.h;
+                EXPECT_FALSE(overlaps) << b;
+            }
+        }
         world.reset();
     }
 }
