@@ -241,6 +241,7 @@ struct SdlRenderer::Impl {
         if (counting) {
             ++stats.geometryCalls;
             stats.vertices += static_cast<long>(batch.verts.size());
+            stats.triangles += static_cast<long>(batch.indices.size() / 3);
         }
         batch.verts.clear();
         batch.indices.clear();
@@ -545,6 +546,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
                 if (m.counting) {
                     ++m.stats.copies;
+                    ++m.stats.texts;
                     m.stats.blendedFill += m.ClippedRectArea({dst.x, dst.y, dst.w, dst.h});
                 }
             }

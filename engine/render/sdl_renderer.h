@@ -56,7 +56,9 @@ public:
         int pieces = 0;         // rects, circles, polygons, lines and triangle lists drawn
         int geometryCalls = 0;  // SDL_RenderGeometry calls they went out in
         long vertices = 0;
-        int copies = 0;  // text textures
+        long triangles = 0;
+        int texts = 0;   // lines of text drawn
+        int copies = 0;  // textures copied on their own (outside a geometry call)
         double opaqueFill = 0;
         double blendedFill = 0;
         double fill() const { return opaqueFill + blendedFill; }
