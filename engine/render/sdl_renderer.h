@@ -2,8 +2,11 @@
 // The SDL2 renderer: a resizable window showing the 1280x720 virtual screen letterboxed to 16:9.
 // Frames are drawn straight into the window through SDL's logical size (scale and viewport, with
 // bars). Pieces whose colours are all opaque are drawn without blending; pieces drawn one after
-// another with the same texture and blending are sent to SDL together. Text uses SDL2_ttf with
-// DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
+// another with the same texture and blending are sent to SDL together, across clip changes that
+// make no difference to them; pieces wholly outside the clip are dropped. Text uses SDL2_ttf with
+// DejaVu Sans, drawn glyph by glyph from a texture atlas that kept pictures and circles share, so
+// text joins the batch (rendered strings kept as textures in a small LRU cache are the fallback
+// when there is no atlas).
 #include <memory>
 #include <string>
 
@@ -42,6 +45,7 @@ public:
     void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
                   bool bold = false) override;
     Vec2 MeasureText(const std::string& text, float size, bool bold = false) override;
+    void DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter& paint) override;
     void PushClip(const Rect& r) override;
     void PopClip() override;
     void CaptureNextFrame() override;
@@ -69,6 +73,8 @@ public:
     SDL_Window* window() const;
     bool hasFont() const;
     std::size_t cachedTexts() const;
+    std::size_t keptPictures() const;  // pictures on the atlas
+    std::size_t keptGlyphs() const;
 
 private:
     SdlRenderer();
