@@ -406,7 +406,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& o) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
-    m.atlas = std::make_unique<SdlAtlas>(m.ren);
+    m.atlas = std::make_unique<SdlAtlas>(m.ren, std::max(SdlAtlas::kDiscAreaW, o.atlasPageSize), o.atlasPages);
     m.atlas->beforeChange = [&m] { m.Flush(); };
 
     m.fontPath[0] = o.fontPath;

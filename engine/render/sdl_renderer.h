@@ -25,6 +25,8 @@ public:
         std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
         std::size_t textCacheEntries = 384;
+        int atlasPageSize = 2048;  // texels a side
+        int atlasPages = 4;
     };
     // Initialises SDL video and opens the window; nullptr (logged) when that fails.
     // A missing font is logged and text is not drawn.
