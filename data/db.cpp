@@ -58,6 +58,9 @@ void PadSaved(const char* key, std::vector<T>& v, std::size_t n, T fill) {
 
 const std::vector<int> kFirstTrialHeroes{1, 3, 13, 34, 39, 45, 46, 48, 50};
 
+// What the services hub writes at every start, before the save is loaded (its new-day test).
+const char* const kServicesStartKeys[] = {"dayofyear", "numRewardToday"};
+
 }  // namespace
 
 Db::Db() : battleInfo(std::make_shared<EntityBattleInfo>(GameMode::Versus, 8, 6, LevelOfDifficult::Easy)) {}
@@ -98,6 +101,17 @@ void Db::KeepUnversionedStore() {
     // Keys written earlier in this run (the services start first) are no saved state.
     const std::size_t keys = Store().keysAtOpen();
     if (keys == 0) return;
+    if (!Store().savesProgress()) return;  // a save read into memory only: nothing will be overwritten
+    // Nor is the services' day record alone: a first start stopped before its save was written
+    // leaves only that, which no player ever had.
+    const std::vector<std::string> held = Store().Keys();
+    const bool servicesOnly = std::all_of(held.begin(), held.end(), [](const std::string& k) {
+        return std::find(std::begin(kServicesStartKeys), std::end(kServicesStartKeys), k) != std::end(kServicesStartKeys);
+    });
+    if (servicesOnly) {
+        ae::Log::Info(ae::Str("Db: ", Store().path(), " holds only the services' day record; starting the first save over it"));
+        return;
+    }
     const std::string path = Store().path();
     std::string copy = Store().CopyAside("before-first-run");
     if (copy.empty()) {
@@ -237,6 +251,11 @@ void Db::LoadDb() {
     p.tournamentDifficult = ClampSaved("tournamentDifficult", s.GetInt("tournamentDifficult", 0), 0,
                                        static_cast<int>(LevelOfDifficult::Extreme));
     aiTournamentLvl = static_cast<LevelOfDifficult>(p.tournamentDifficult);
+    // Absent in saves from before prizes were kept; anything but -1 (none) or a difficulty is
+    // logged and taken as the nearest of them.
+    p.tournamentPrize = ClampSaved("tournamentPrize", s.GetInt("tournamentPrize", -1), -1,
+                                   static_cast<int>(LevelOfDifficult::Extreme));
+    p.tournamentPrizeX3 = p.tournamentPrize >= 0 && GetBool("tournamentPrizeX3");
 
     p.nSpin = s.GetInt("nSpin", 0);
     p.spinClaimProgress = PrefArrays::GetBoolArray("spinClaimProgress");
@@ -372,6 +391,10 @@ bool Db::RenewTrialDay() {
     trialDateStr = Today();
     ae::PrefStore::Batch batch(Store());
     StartTrialDay();
+    // Yesterday's trial heroes are plain locked heroes until a grid marks the new day's.
+    if (_player)
+        for (auto& u : _player->unlocks)
+            if (u) u->trial = false;
     return true;
 }
 
@@ -778,6 +801,41 @@ void Db::SaveTournamentDifficult(LevelOfDifficult difficult) {
         p->tournamentDifficult = static_cast<int>(difficult);
         Store().SetInt("tournamentDifficult", p->tournamentDifficult);
     }
+}
+
+void Db::SaveTournamentPrize(LevelOfDifficult difficult, bool tripled) {
+    EntityPlayer* p = Loaded("SaveTournamentPrize");
+    if (!p) return;
+    ae::PrefStore::Batch batch(Store());
+    p->tournamentPrize = static_cast<int>(DifficultyIndex(difficult, "SaveTournamentPrize"));
+    p->tournamentPrizeX3 = tripled;
+    Store().SetInt("tournamentPrize", p->tournamentPrize);
+    SetBool("tournamentPrizeX3", tripled);
+}
+
+bool Db::HasTournamentPrize() const { return _player && _loadDbSuccess && _player->tournamentPrize >= 0; }
+
+EntityReward Db::TournamentPrize() const {
+    if (!HasTournamentPrize()) return EntityReward(0, 0);
+    EntityReward r = GetTournamentReward(static_cast<LevelOfDifficult>(_player->tournamentPrize));
+    if (_player->tournamentPrizeX3) {
+        r.coin *= 3;
+        r.gem *= 3;
+    }
+    return r;
+}
+
+EntityReward Db::ClaimTournamentPrize() {
+    if (!HasTournamentPrize()) return EntityReward(0, 0);
+    const EntityReward r = TournamentPrize();
+    ae::PrefStore::Batch batch(Store());
+    AddCoins(r.coin);
+    AddGems(r.gem);
+    _player->tournamentPrize = -1;
+    _player->tournamentPrizeX3 = false;
+    Store().SetInt("tournamentPrize", -1);
+    SetBool("tournamentPrizeX3", false);
+    return r;
 }
 
 namespace {

@@ -127,6 +127,15 @@ public:
     void SaveTournamentDifficult(LevelOfDifficult difficult);
     std::vector<int> RandomResultRoundBattles(TournamentState state) const;
     std::vector<int> RandomResultRoundBattlesWithoutPlayer(TournamentState state, int playerRs) const;
+    // The prize of a won final, owed until it is claimed and kept across restarts: its amount is
+    // the table's for the final's difficulty, times 3 once a video tripled it. The caller saves
+    // the bracket's end in the same commit (a Batch around both).
+    void SaveTournamentPrize(LevelOfDifficult difficult, bool tripled);
+    bool HasTournamentPrize() const;
+    EntityReward TournamentPrize() const;  // 0 and 0 when none is owed
+    // Pays the prize owed, coins and gems, and clears it, in one commit; what was paid (0 and 0
+    // when nothing was owed).
+    EntityReward ClaimTournamentPrize();
 
     // ---- login reward
     void SetDailyRewardDay();

@@ -29,6 +29,8 @@ public:
     std::vector<int> tournamentHeroResults = std::vector<int>(kTournamentSlots, 0);
     int tournamentState = 0;      // TournamentState
     int tournamentDifficult = 1;  // LevelOfDifficult
+    int tournamentPrize = -1;     // LevelOfDifficult of a won final whose prize waits for its claim; -1 none
+    bool tournamentPrizeX3 = false;  // that prize was tripled by a video
     int heroId = 0;
     int enemyId = -1;
     int nLogin = 0;

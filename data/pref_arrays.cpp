@@ -18,7 +18,14 @@ std::uint32_t GetUInt32(const std::vector<std::uint8_t>& b, std::size_t at) {
            (std::uint32_t(b[at + 3]) << 24);
 }
 
-void Corrupt(const std::string& key) { ae::Log::Error("Corrupt preference file for " + key); }
+// The stored value could not be read: logged, and the store keeps a copy of the file before the
+// value is replaced.
+void Unreadable(const std::string& key) { ae::Prefs::Get().MarkUnreadable(key); }
+
+void Corrupt(const std::string& key) {
+    ae::Log::Error("Corrupt preference file for " + key);
+    Unreadable(key);
+}
 
 }  // namespace
 
@@ -55,12 +62,14 @@ std::vector<int> PrefArrays::ParseIntArray(const std::string& key, const std::st
     }
     if (b[0] != 1) {
         ae::Log::Error(key + " is not a Int32 array");
+        Unreadable(key);
         return {};
     }
     // Far longer than any array of the game: only the first kMaxCount are read, in one line.
     std::size_t n = static_cast<std::size_t>(rest / 4);
     if (n > static_cast<std::size_t>(kMaxCount)) {
         ae::Log::Error(key + " holds " + std::to_string(n) + " entries; reading the first " + std::to_string(kMaxCount));
+        Unreadable(key);
         n = static_cast<std::size_t>(kMaxCount);
     }
     std::vector<int> out;
@@ -77,6 +86,7 @@ std::vector<bool> PrefArrays::ParseBoolArray(const std::string& key, const std::
     }
     if (b[0] != 2) {
         ae::Log::Error(key + " is not a boolean array");
+        Unreadable(key);
         return {};
     }
     auto n = static_cast<std::int32_t>(GetUInt32(b, 1));

@@ -2,8 +2,8 @@
 // Integer and boolean arrays in the preference store, as Base64 text of a fixed byte layout:
 //   integers: byte 1, then each element as 4 bytes little-endian (two's complement), no count;
 //   booleans: byte 2, the count as 4 bytes little-endian, then the bits, bit 0 first.
-// A missing key reads as an empty array. A corrupt one logs an error naming the key and reads
-// as an empty array.
+// A missing key reads as an empty array. A corrupt one logs an error naming the key, reads as an
+// empty array, and is marked unreadable in the store (which keeps a copy before replacing it).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "services/g_boot.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/device/dialog.h"
 #include "engine/input/raw_input.h"
 #include "engine/store/pref_store.h"
@@ -23,6 +24,36 @@ void GBoot::Start() {
             if (self) self->OnLoadFailed(index);
         });
     LoadGameMenu();
+}
+
+void GBoot::Update() {
+    // A failing disk: the held-back writes are tried again now and then, quietly.
+    retryIn_ -= ae::Time::unscaledDeltaTime();
+    if (retryIn_ <= 0) {
+        retryIn_ = kSaveRetrySeconds;
+        if (ae::Prefs::Get().notice() == ae::PrefStore::Notice::WriteFailing) ae::Prefs::Get().RetryPendingWrites();
+    }
+    if (!loading) TellSaveNotice(ae::World::Current().activeScene().buildIndex);
+}
+
+void GBoot::TellSaveNotice(int sceneIndex) {
+    using Notice = ae::PrefStore::Notice;
+    if (sceneIndex != 1) return;  // told on the menu, never in a fight
+    Notice n = ae::Prefs::Get().notice();
+    unsigned bit = 1u << static_cast<unsigned>(n);
+    if (n == Notice::None || (toldNotices_ & bit)) return;
+    toldNotices_ |= bit;
+    const char* title = kSaveInUseTitle;
+    const char* message = kSaveInUseMessage;
+    switch (n) {
+    case Notice::None:
+    case Notice::InUseElsewhere: break;
+    case Notice::ReadOnly: title = kSaveReadOnlyTitle; message = kSaveReadOnlyMessage; break;
+    case Notice::Unavailable: title = kSaveUnavailableTitle; message = kSaveUnavailableMessage; break;
+    case Notice::WriteFailing: title = kSaveFailingTitle; message = kSaveFailingMessage; break;
+    case Notice::Replaced: title = kSaveReplacedTitle; message = kSaveReplacedMessage; break;
+    }
+    ae::TwoButtonDialog::Show(title, message, {"PLAY", [] {}}, {"QUIT", [] { ae::RawInput::RequestQuit(); }});
 }
 
 void GBoot::OnDestroy() {
@@ -54,12 +85,9 @@ void GBoot::LoadScene(int index) {
 void GBoot::OnSceneLoaded(const ae::SceneInfo& scene, ae::LoadSceneMode) {
     loading = false;
     HideLoadingSceneView();
-    // Another game holds the save: the player hears of it once, on the first menu.
-    if (scene.buildIndex == 1 && !toldSaveInUse_ && ae::Prefs::Get().inUseElsewhere()) {
-        toldSaveInUse_ = true;
-        ae::TwoButtonDialog::Show(kSaveInUseTitle, kSaveInUseMessage, {"PLAY", [] {}},
-                                  {"QUIT", [] { ae::RawInput::RequestQuit(); }});
-    }
+    // A save that is not being kept (in use elsewhere, read-only, failing, replaced): the player
+    // hears of it once, on the menu as it comes up.
+    TellSaveNotice(scene.buildIndex);
 }
 
 void GBoot::HideLoadingSceneView() {

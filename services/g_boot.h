@@ -17,6 +17,23 @@ public:
     static constexpr const char* kSaveInUseTitle = "Save in use";
     static constexpr const char* kSaveInUseMessage =
         "Another game is running on this save.\r\nThis one can be played, but its progress will not be saved.";
+    static constexpr const char* kSaveReadOnlyTitle = "Save is read-only";
+    static constexpr const char* kSaveReadOnlyMessage =
+        "The save folder cannot be written to.\r\nThis game plays on the saved progress, but its progress will "
+        "not be saved.";
+    static constexpr const char* kSaveUnavailableTitle = "No save";
+    static constexpr const char* kSaveUnavailableMessage =
+        "The save could not be opened.\r\nThis game can be played, but its progress will not be saved.";
+    static constexpr const char* kSaveFailingTitle = "Progress not saved";
+    static constexpr const char* kSaveFailingMessage =
+        "The save could not be written (the disk may be full).\r\nYour progress is kept while the game runs and "
+        "is saved as soon as writing works again.";
+    static constexpr const char* kSaveReplacedTitle = "Save replaced";
+    static constexpr const char* kSaveReplacedMessage =
+        "The save file was replaced or removed by another program.\r\nThis game plays on, but its progress will "
+        "not be saved; start the game again to play on the save now there.";
+    // How often writes a failing disk held back are tried again.
+    static constexpr float kSaveRetrySeconds = 10.f;
 
     // The boot object when the game started from its boot scene, else nullptr. Callers that can run
     // without the boot scene use this, never Instance() (which would make a bare one).
@@ -30,6 +47,7 @@ public:
     ae::Ref<SceneLoadingCtrl> loadingViewCtrl;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void LoadGameMenu() { LoadScene(1); }
@@ -46,6 +64,9 @@ private:
     void OnLoadFailed(int index);
     ae::EventToken loadedToken_ = 0;
     ae::EventToken failedToken_ = 0;
+    // Tells the player, once per kind and run, on the menu, why progress is not being saved.
+    void TellSaveNotice(int sceneIndex);
     ae::RoutineHandle hide_;
-    bool toldSaveInUse_ = false;
+    unsigned toldNotices_ = 0;  // one bit per kind told
+    float retryIn_ = kSaveRetrySeconds;
 };

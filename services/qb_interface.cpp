@@ -102,6 +102,8 @@ void QB_Interface::Reward_Show(RewardCallback callback) {
     isRewardPlaying = true;
     ae::Ref<QB_Interface> self(this);
     auto handler = [self, callback](bool result) {
+        // What the video pays and the day's count of videos commit together.
+        ae::PrefStore::Batch batch(ae::Prefs::Get());
         if (callback) callback(result);
         if (self) self->RewardCallBack(result);
     };

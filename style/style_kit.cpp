@@ -121,6 +121,16 @@ public:
         if (lip) lip->SetActive(false);
     }
 };
+
+// On the lip: a lip that wakes while its button is hidden hides too. The button's follower hears
+// nothing of a hiding done before the button first woke, or while its view was waking.
+class LipGuard : public ae::Behaviour {
+public:
+    ae::Ref<GameObject> button;
+    void OnEnable() override {
+        if (button && !button->activeSelf()) gameObject()->SetActive(false);
+    }
+};
 }  // namespace
 
 void LinkLip(ae::UIButton* b) {
@@ -128,6 +138,7 @@ void LinkLip(ae::UIButton* b) {
     GameObject* lip = ui::Find(go->transform()->parent()->gameObject(), go->name + "Lip");
     if (!lip) return;
     go->AddComponentInit<LipFollower>([lip](LipFollower& f) { f.lip = lip; });
+    lip->AddComponentInit<LipGuard>([go](LipGuard& g) { g.button = go; });
     lip->SetActive(go->activeSelf());
 }
 

@@ -152,7 +152,12 @@ CoreControllerV3::Template SkillTemplate(const AssetReader& root, const char* ke
     float magnitude = j.Float("magnitude", 0.5f, Range::kFactor);
     float duration = j.Float("duration", 1.f, Range::kTime);
     float delay = j.Float("delay", 0.f, Range::kTime);
-    int hitType = j.Int("hitType", 0, {HitInfo::kNone, HitInfo::kHeavy});
+    // A hit animation by index (-1 to 4), or 666: no hit animation at all.
+    int hitType = j.Int("hitType", 0, {-2147483648.0, 2147483647.0});
+    if ((hitType < HitInfo::kNone || hitType > HitInfo::kHeavy) && hitType != HitInfo::kNoAnim) {
+        j.Warn("hitType", ae::Str("is ", hitType, ", neither -1 to 4 nor 666; using 0"));
+        hitType = 0;
+    }
     // The collider: a circle of "radius", or a box of "box" (width, height) when given, its centre
     // "offset" from the object along the object's own axes (so a turned object turns it too).
     float radius = j.Float("radius", 0.4f, Range::kSize);

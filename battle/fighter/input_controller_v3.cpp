@@ -126,6 +126,9 @@ void InputControllerV3::LaunchSkill2() {
 }
 
 void InputControllerV3::EndSkill2() { ChangeState(stateIdle.get()); }
+bool InputControllerV3::InSkill2State() const {
+    return stateMachine && stateSkill2 && stateMachine->CurrentState() == stateSkill2.get();
+}
 void InputControllerV3::LaunchSkill2Loss() {}
 
 void InputControllerV3::LaunchSkill3() {

@@ -95,6 +95,8 @@ public:
     virtual void LaunchLoss();
     virtual void ShowAnim();
     virtual void HideAnim();
+    // The fighter's machine is in its skill-2 state: the charged skill's cast is still open.
+    virtual bool InSkill2State() const;
 
     // ---- HP and Ki (every write notifies)
     float hp() const { return _hp; }

@@ -375,6 +375,9 @@ void InputEnemyCtrlV3::LaunchSkill1() {
 void InputEnemyCtrlV3::EndSkill1() {}
 
 void InputEnemyCtrlV3::EndSkill2() { ChangeStateUnlessOver(stateAIIdle.get()); }
+bool InputEnemyCtrlV3::InSkill2State() const {
+    return stateMachineAIV3 && stateAISkill2 && stateMachineAIV3->CurrentState() == stateAISkill2.get();
+}
 
 void InputEnemyCtrlV3::LaunchSkill2Loss() {
     if (!stateMachineAIV3 || IsOver()) return;

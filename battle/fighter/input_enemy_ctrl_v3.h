@@ -53,6 +53,7 @@ public:
     void LaunchSkill1() override;
     void EndSkill1() override;
     void EndSkill2() override;
+    bool InSkill2State() const override;
     void LaunchSkill2Loss() override;
     void EndSkill3() override;
     void LaunchHit() override;

@@ -10,5 +10,4 @@ public:
     void OnTriggerEnter2D(ae::Collider2D* other) override;
     void SetHitType(int type) { hitType = type; }
     int currentHitType() const { return hitType; }
-    bool collided() const { return collision; }
 };

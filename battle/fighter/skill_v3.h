@@ -26,6 +26,8 @@ public:
     virtual void Silent();
 
     float skillRatio() const { return ratio; }
+    // It has met its target since its last launch.
+    bool collided() const { return collision; }
     // Stops the lifetime routine; returns the object to the pool at once when its author still
     // exists (the author's list is left alone), else destroys it.
     void ForceCompleteSkillNow();

@@ -149,7 +149,9 @@ constexpr float kDeepSlot = 0.65f;   // one deep piece per slot
 constexpr float kDeepTop = 3.f;      // the deep pieces lie from this depth down
 constexpr float kLaneDepth = 1.7f, kLaneGap = 5.f;  // a road's lanes, one under the other
 constexpr int kStars = 160;
-constexpr float kSkyCell = 40.f;  // pixels between the sky's grid lines
+constexpr float kSkyCell = 40.f;  // pixels between the grid lines in the sun's bright core
+constexpr float kSkyRow = 80.f;   // pixels between the sky's rows, and grid lines in its outer glow
+constexpr float kRidgeTolerance = 0.4f;  // pixels a ridge's outline may leave its samples by
 
 
 struct Mesh {
@@ -249,27 +251,59 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
             }
             return haze.Over(c.WithAlpha(1), p.y);
         };
-        // Grid lines every cell, and where the colours bend: the gradient's middle, the haze's
-        // edges and the sun's centre.
-        std::vector<float> xs, ys;
-        for (float x = left; x < right; x += kSkyCell) xs.push_back(x);
-        xs.push_back(right);
-        for (float y = top; y < cut; y += kSkyCell) ys.push_back(y);
+        // Away from the sun's glow the sky's colour changes only downwards, and straight between
+        // the gradient's middle and the haze's edges: full-width rows, one every kSkyRow and at
+        // those lines. Where the glow reaches, a grid: finer within its bright core. Lines also
+        // run where the glow ends and where its core ends, so rows of either kind meet on colours
+        // they share.
+        std::vector<float> ys, glowXs;
+        for (float y = top; y < cut; y += kSkyRow) ys.push_back(y);
         ys.push_back(cut);
-        for (float y : {mid, haze.line - haze.band, haze.line, sun.y})
-            if (y > top && y < cut) ys.push_back(y);
-        if (sun.x > left && sun.x < right) xs.push_back(sun.x);
-        std::sort(xs.begin(), xs.end());
-        std::sort(ys.begin(), ys.end());
-        std::vector<Color> row0(xs.size()), row1(xs.size());
-        for (std::size_t i = 0; i < xs.size(); ++i) row0[i] = skyAt({xs[i], ys[0]});
+        for (float y : {mid, haze.line - haze.band, haze.line}) ys.push_back(y);
+        float glow = sunRad * 4.5f, core = sunRad * 1.8f;
+        auto lines = [](std::vector<float>& out, float centre, float inner, float outer) {
+            out.push_back(centre);
+            for (float d : {inner, outer}) {
+                out.push_back(centre - d);
+                out.push_back(centre + d);
+            }
+            for (float d = kSkyCell; d < inner; d += kSkyCell) {
+                out.push_back(centre - d);
+                out.push_back(centre + d);
+            }
+            for (float d = inner + kSkyRow; d < outer; d += kSkyRow) {
+                out.push_back(centre - d);
+                out.push_back(centre + d);
+            }
+        };
+        if (sunRad > 0) {
+            lines(ys, sun.y, core, glow);
+            lines(glowXs, sun.x, core, glow);
+        }
+        auto tidy = [](std::vector<float>& v, float lo, float hi) {
+            std::erase_if(v, [&](float x) { return !(x > lo && x < hi); });
+            v.push_back(lo);
+            v.push_back(hi);
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end(), [](float a, float b) { return b - a < 0.5f; }), v.end());
+        };
+        tidy(ys, top, cut);
+        tidy(glowXs, left, right);
+        const std::vector<float> plainXs{left, right};
+        std::vector<Color> row0, row1;
         for (std::size_t j = 1; j < ys.size(); ++j) {
-            if (ys[j] - ys[j - 1] < 0.5f) continue;
-            for (std::size_t i = 0; i < xs.size(); ++i) row1[i] = skyAt({xs[i], ys[j]});
+            float y0 = ys[j - 1], y1 = ys[j];
+            bool glowing = sunRad > 0 && y1 > sun.y - glow && y0 < sun.y + glow;
+            const std::vector<float>& xs = glowing ? glowXs : plainXs;
+            row0.resize(xs.size());
+            row1.resize(xs.size());
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                row0[i] = skyAt({xs[i], y0});
+                row1[i] = skyAt({xs[i], y1});
+            }
             for (std::size_t i = 1; i < xs.size(); ++i)
-                m.Quad({xs[i - 1], ys[j - 1]}, {xs[i], ys[j - 1]}, {xs[i], ys[j]}, {xs[i - 1], ys[j]}, row0[i - 1], row0[i],
-                       row1[i], row1[i - 1]);
-            std::swap(row0, row1);
+                m.Quad({xs[i - 1], y0}, {xs[i], y0}, {xs[i], y1}, {xs[i - 1], y1}, row0[i - 1], row0[i], row1[i],
+                       row1[i - 1]);
         }
         m.Flush(r);
 
@@ -353,14 +387,41 @@ void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t
         for (int j = j0 + 1; j <= j1; ++j) y = std::max(y, frontY(j));
         return std::min(hidden, y + 1.f);
     };
-    Vec2 prev{0, 0};
+    // The ridge on the screen, without the samples that lie on a straight line with the kept ones
+    // within a fraction of a pixel: each kept stretch is one column.
+    std::vector<Vec2>& outline = ridgeScratch_;
+    outline.clear();
     for (int i = first; i <= last; ++i) {
         float lx = static_cast<float>(i) * kRidgeStep;
         float h = ridge.At(i, [&](int k) { return SilhouetteHeight(s, static_cast<float>(k) * kRidgeStep); });
         Vec2 p = v.WorldToScreen(BandToWorld(v, {lx, h}, s.parallax));
         p.y = std::min(p.y, bottom);
-        float stop = i > first ? columnBottom(prev.x, p.x) : hidden;
-        if (i > first && std::min(prev.y, p.y) < stop) {
+        outline.push_back(p);
+    }
+    std::vector<Vec2>& kept = ridgeKept_;
+    kept.clear();
+    for (std::size_t i = 0, anchor = 0; i < outline.size(); ++i) {
+        if (i == 0 || i + 1 == outline.size()) {
+            kept.push_back(outline[i]);
+            anchor = i;
+            continue;
+        }
+        // outline[i] may go when every sample after the anchor up to it lies near anchor -> i + 1.
+        Vec2 a = outline[anchor], b = outline[i + 1];
+        bool flat = true;
+        for (std::size_t k = anchor + 1; k <= i && flat; ++k) {
+            float t = (outline[k].x - a.x) / std::max(b.x - a.x, 1e-4f);
+            flat = std::fabs(a.y + (b.y - a.y) * t - outline[k].y) <= kRidgeTolerance;
+        }
+        if (flat) continue;
+        kept.push_back(outline[i]);
+        anchor = i;
+    }
+    Vec2 prev{0, 0};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Vec2 p = kept[i];
+        float stop = i > 0 ? columnBottom(prev.x, p.x) : hidden;
+        if (i > 0 && std::min(prev.y, p.y) < stop) {
             float y0a = prev.y, y1a = p.y;  // the upper edge of the piece on either side
             for (float rung : rungs) {
                 rung = std::min(rung, stop);

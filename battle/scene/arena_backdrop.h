@@ -83,5 +83,6 @@ private:
     bool placed_ = false;  // stars and clouds worked out
     // The frame's triangles, kept to save allocations.
     std::vector<ae::Vec2> pts_;
+    std::vector<ae::Vec2> ridgeScratch_, ridgeKept_;
     std::vector<ae::Color> cols_;
 };

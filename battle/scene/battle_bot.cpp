@@ -1,8 +1,19 @@
 #include "battle/scene/battle_bot.h"
 
+#include "battle/fighter/ai_states/state_ai_attack.h"
+#include "battle/fighter/ai_states/state_ai_defense.h"
+#include "battle/fighter/ai_states/state_ai_flash.h"
+#include "battle/fighter/ai_states/state_ai_hit.h"
+#include "battle/fighter/ai_states/state_ai_idle_defense.h"
+#include "battle/fighter/ai_states/state_machine_ai_v3.h"
+#include "battle/fighter/input_enemy_ctrl_v3.h"
 #include "battle/fighter/input_player_ctrl_v3.h"
+#include "battle/fighter/player_states/state_skill2.h"
+#include "battle/fighter/player_states/state_skill3.h"
+#include "battle/fighter/player_states/state_transformer.h"
 #include "battle/fighter/player_states/state_machine_v3.h"
 #include "battle/scene/gp_v3.h"
+#include "engine/core/log.h"
 #include "engine/input/virtual_controls.h"
 #include "engine/input/virtual_input.h"
 
@@ -11,6 +22,12 @@ namespace {
 constexpr const char* kHeld[] = {"BtnDefense", "BtnBuff", "BtnTransform"};
 constexpr int kSwingGap = 13;  // frames between two presses of a combo, inside its chaining window
 constexpr float kClose = 4.5f;  // nearer than this the bot fights hand to hand
+constexpr float kGuardReach = 6.5f;      // an opponent swinging nearer than this is blocked
+constexpr float kInterruptReach = 16.f;  // a shot reaches a charging opponent this far off in time
+constexpr int kGuardAfterSwing = 6;      // frames the block outlasts the opponent's swings
+constexpr int kGuardAfterSkill = 45;     // and its skill, whose objects are still on their way
+constexpr float kNoticeChance = 0.6f;    // of a threat being seen in time
+constexpr float kSafeCharge = 8.f;       // farther than this the opponent cannot break off a charge
 
 }  // namespace
 
@@ -33,6 +50,7 @@ const char* BattleBot::IntentName(Intent i) {
         case Intent::Transform: return "transform";
         case Intent::FlyUp: return "fly up";
         case Intent::Land: return "land";
+        case Intent::Guard: return "guard";
     }
     return "?";
 }
@@ -108,6 +126,65 @@ ae::Vec2 BattleBot::LandingStick(const InputControllerV3& p) {
     return ae::Vec2{p.inputNormalizedVector.x, -1}.Normalized();
 }
 
+BattleBot::Foe BattleBot::Read(const InputControllerV3& o) {
+    Foe f;
+    f.casting = o.inputSkill2State != Skill2State::NONE || o.inputSkill3 || o.inputTransform;
+    f.interruptible = o.inputSkill2State == Skill2State::BUFF;
+    f.guarding = o.inputDefense;
+    auto* ai = dynamic_cast<const InputEnemyCtrlV3*>(&o);
+    const StateAIV3* now = ai && ai->stateMachineAIV3 ? ai->stateMachineAIV3->CurrentState() : nullptr;
+    if (now) {
+        f.attacking = now == ai->stateAIAttack.get() || now == ai->stateAIFlash.get();
+        f.stunned = now == ai->stateAIHit.get();
+        f.guarding = f.guarding || now == ai->stateAIIdleDefense.get() || now == ai->stateAIDefense.get();
+    } else if (o.currentHitInfo && o.currentHitInfo->pending()) {
+        f.stunned = true;
+    }
+    return f;
+}
+
+bool BattleBot::React(ae::ScriptedInput& in, const InputControllerV3& p, const Foe& foe) {
+    float d = p.inputTargetDistance;
+    // A charge that a shot can still reach breaks off when the shot lands.
+    if (foe.interruptible && !interrupted_ && p.currentKi() >= InputControllerV3::kSkill1Ki && d < kInterruptReach) {
+        interrupted_ = true;  // one try a charge
+        if (Next() >= kNoticeChance) return false;
+        ReleaseAll(in);
+        intent_ = Intent::Shot;
+        Tap(in, "BtnSkill1");
+        left_ = 10;
+        return true;
+    }
+    if (!foe.interruptible) interrupted_ = false;
+    bool threat = foe.casting || (foe.attacking && d < kGuardReach);
+    // Like a thumb, it sees most threats coming and misses some.
+    if (!threat) {
+        threatSeen_ = false;
+    } else if (!threatSeen_) {
+        threatSeen_ = true;
+        noticed_ = Next() < kNoticeChance;
+    }
+    threat = threat && noticed_;
+    if (threat) {
+        guardAfter_ = foe.casting ? kGuardAfterSkill : kGuardAfterSwing;
+    } else if (intent_ == Intent::Guard && --guardAfter_ <= 0) {
+        // The swings are spent: the opponent stands open.
+        in.SetButton("BtnDefense", false);
+        counter_ = !foe.casting;
+        left_ = 0;
+        return false;
+    }
+    if (!threat && intent_ != Intent::Guard) return false;
+    if (intent_ != Intent::Guard) {
+        ReleaseAll(in);
+        intent_ = Intent::Guard;
+        in.SetButton("BtnDefense", true);
+        ++presses_;
+    }
+    left_ = 1;
+    return true;
+}
+
 void BattleBot::Step(ae::ScriptedInput& in) {
     GPV3* gp = GPV3::Instance.get();
     auto* p = gp ? dynamic_cast<InputPlayerCtrlV3*>(gp->inputPlayerCtrl.get()) : nullptr;
@@ -118,7 +195,17 @@ void BattleBot::Step(ae::ScriptedInput& in) {
         left_ = 0;
         return;
     }
+    if (!announced_) {
+        announced_ = true;
+        if (const EntityBattleInfo* info = gp->battleInfo.get())
+            ae::Log::Info(ae::Str("Autoplay fights ", ToString(info->mode), " at ", ToString(info->difficult), ": hero ",
+                                  info->playerId, " against hero ", info->enemyId));
+    }
     TapBeamClash();
+    // Its own big moves run to their end; nothing to react with meanwhile.
+    StateV3* own = p->stateMachine->CurrentState();
+    bool busy = own == p->stateSkill2.get() || own == p->stateSkill3.get() || own == p->stateTransformer.get();
+    if (!busy && p->targetInputCtrl && React(in, *p, Read(*p->targetInputCtrl))) return;
     if (left_ <= 0) {
         Choose(in);
         return;
@@ -156,17 +243,35 @@ void BattleBot::Step(ae::ScriptedInput& in) {
     }
 }
 
+void BattleBot::StartCombo() {
+    intent_ = Intent::Combo;
+    comboStep_ = 5;
+    comboWait_ = 0;
+    left_ = 5 * kSwingGap + 20;
+}
+
 void BattleBot::Choose(ae::ScriptedInput& in) {
     InputControllerV3* p = GPV3::Instance->inputPlayerCtrl.get();
     ReleaseAll(in);
+    const Foe foe = p->targetInputCtrl ? Read(*p->targetInputCtrl) : Foe{};
     float d = p->inputTargetDistance, ki = p->currentKi();
     float r = Next();
+    // Right after blocking a combo, the opponent is open.
+    bool counter = counter_;
+    counter_ = false;
+    if (counter && d < kClose) {
+        StartCombo();
+        return;
+    }
+    // A charged skill is broken off by a hit while it charges: it waits for an opponent that is
+    // reeling or too far off to strike first. The ultimate cannot be broken off.
+    bool bigMoveOpen = !foe.guarding && (goalKi_ >= InputControllerV3::kSkill3Ki || foe.stunned || d > kSafeCharge);
     // Coming down is worth it only toward an opponent that is not above.
     if (!p->inputGround && p->inputNormalizedVector.y <= 0.f && r < 0.3f) {
         intent_ = Intent::Land;
         in.SetJoystick(ae::VirtualInput::kJoystickMove, LandingStick(*p));
         left_ = 300;
-    } else if (ki >= goalKi_ && r < 0.6f) {
+    } else if (ki >= goalKi_ && bigMoveOpen && r < 0.8f) {
         // The move it saved for; the next one is chosen at once.
         if (goalKi_ >= InputControllerV3::kTransformKi && p->inputCanTransform) {
             intent_ = Intent::Transform;
@@ -190,16 +295,16 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
             intent_ = Intent::Dash;
             Tap(in, "BtnFlash");
             left_ = 20;
-        } else if (ki < goalKi_ && r2 < 0.45f) {
+        } else if (ki < goalKi_ && d > kSafeCharge && r2 < 0.55f) {
             intent_ = Intent::Charge;
             in.SetButton("BtnBuff", true);
             ++presses_;
             left_ = Frames(45, 120);
-        } else if (ki >= 20 && r2 < 0.6f) {
+        } else if (ki >= 20 && !foe.guarding && r2 < 0.65f) {
             intent_ = Intent::Shot;
             Tap(in, "BtnSkill1");
             left_ = 18;
-        } else if (p->inputGround && r2 < 0.65f) {
+        } else if (p->inputGround && r2 < 0.7f) {
             // Up and a little toward the opponent.
             intent_ = Intent::FlyUp;
             ae::Vec2 up{p->inputNormalizedVector.x * 0.4f, 1};
@@ -212,24 +317,22 @@ void BattleBot::Choose(ae::ScriptedInput& in) {
         }
     } else {
         float r2 = Next();
-        if (r2 < 0.14f) {
+        if (foe.guarding) {
+            // Swings into a block are wasted: step back out of its reach.
+            intent_ = Intent::Retreat;
+            in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector * -1.f);
+            left_ = Frames(12, 25);
+        } else if (r2 < 0.08f) {
             intent_ = Intent::Block;
             in.SetButton("BtnDefense", true);
             ++presses_;
             left_ = Frames(18, 45);
-        } else if (r2 < 0.2f) {
-            intent_ = Intent::Retreat;
-            in.SetJoystick(ae::VirtualInput::kJoystickMove, p->inputNormalizedVector * -1.f);
-            left_ = Frames(12, 25);
-        } else if (r2 < 0.26f && ki >= 20) {
+        } else if (r2 < 0.14f && ki >= 20) {
             intent_ = Intent::Shot;
             Tap(in, "BtnSkill1");
             left_ = 18;
         } else {
-            intent_ = Intent::Combo;
-            comboStep_ = 5;
-            comboWait_ = 0;
-            left_ = 5 * kSwingGap + 20;
+            StartCombo();
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/scene_loader.h"
+#include "engine/store/pref_store.h"
 #include "services/g_boot.h"
 #include "services/qb_interface.h"
 #include "services/store_ctrl.h"
@@ -194,7 +195,14 @@ ae::Routine GPV3::ReceiveRoutine() {
     if (GPUICtrl* ui = Ui()) ui->ShowCollectEffect();  // the balance before the credit
     co_await ae::Wait(kCollectStep);
     Db* db = ExistingDb();
-    if (db) db->AddCoins(gameReward.coin);
+    if (db) {
+        // The coins and what records them (a story level's stars and the next level) commit
+        // together: a stop at any moment leaves the reward either paid or still to be won.
+        ae::PrefStore::Batch batch(ae::Prefs::Get());
+        db->AddCoins(gameReward.coin);
+        if (battleInfo && battleInfo->mode == GameMode::Story && db->battleInfo)
+            db->SetStoryResult(db->battleInfo->storyState, db->battleInfo->storyLevel, db->battleInfo->battleStars);
+    }
     if (GPUICtrl* ui = Ui()) ui->LaunchCollectCoinEffect();
     co_await ae::Wait(kCollectStep);
     if (GPUICtrl* ui = Ui()) ui->LaunchCollectEffect();
@@ -207,10 +215,7 @@ ae::Routine GPV3::ReceiveRoutine() {
         SetMenuView(GMView::VersusView);
         LoadGameMenu();
     } else if (battleInfo->mode == GameMode::Story) {
-        if (GPUICtrl* ui = Ui()) ui->ShowPanelNavStory();
-        db = ExistingDb();
-        if (db && db->battleInfo)
-            db->SetStoryResult(db->battleInfo->storyState, db->battleInfo->storyLevel, db->battleInfo->battleStars);
+        if (GPUICtrl* ui = Ui()) ui->ShowPanelNavStory();  // the stars were stored with the coins
     }
 }
 

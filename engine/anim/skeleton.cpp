@@ -7,11 +7,6 @@
 
 namespace ae {
 
-Affine Affine::TRS(Vec2 t, float degrees, Vec2 s) {
-    float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
 namespace {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
@@ -29,8 +24,11 @@ bool DrawList::Bounds(Vec2& mn, Vec2& mx) const {
 }
 
 namespace {
+// toScreen: the list's space to the screen when that is affine (shapes with a key may then be
+// drawn from the renderer's rasters), else null.
 template <class Map>
-void RenderMapped(const DrawList& dl, Renderer& r, const Map& map, float sizeScale, Color tint, bool fillsOnly) {
+void RenderMapped(const DrawList& dl, Renderer& r, const Map& map, float sizeScale, Color tint, bool fillsOnly,
+                  const Affine* toScreen) {
     thread_local std::vector<Vec2> scratch;
     for (const DrawList::Item& it : dl.items) {
         Color c = Mul(it.color, tint);
@@ -47,21 +45,25 @@ void RenderMapped(const DrawList& dl, Renderer& r, const Map& map, float sizeSca
         scratch.resize(it.count);
         const Vec2* src = dl.points.data() + it.first;
         for (std::uint32_t i = 0; i < it.count; ++i) scratch[i] = map(src[i]);
-        r.FillPolygon(scratch, c);
+        if (toScreen && it.key)
+            r.FillShape(it.key, scratch, *toScreen * it.place, c);
+        else
+            r.FillPolygon(scratch, c);
     }
 }
 }  // namespace
 
 void DrawList::Render(Renderer& r, const std::function<Vec2(Vec2)>& map, float sizeScale, Color tint,
                       bool fillsOnly) const {
-    RenderMapped(*this, r, map, sizeScale, tint, fillsOnly);
+    RenderMapped(*this, r, map, sizeScale, tint, fillsOnly, nullptr);
 }
 
 void DrawList::RenderWorld(Renderer& r, const CameraView& view, Color tint, bool fillsOnly) const {
     float ppu = view.PixelsPerUnit();
     float ox = view.viewport.x + view.viewport.w * 0.5f - view.center.x * ppu;
     float oy = view.viewport.y + view.viewport.h * 0.5f + view.center.y * ppu;
-    RenderMapped(*this, r, [=](Vec2 w) { return Vec2{ox + w.x * ppu, oy - w.y * ppu}; }, ppu, tint, fillsOnly);
+    const Affine toScreen{ppu, 0, 0, -ppu, ox, oy};
+    RenderMapped(*this, r, [=](Vec2 w) { return Vec2{ox + w.x * ppu, oy - w.y * ppu}; }, ppu, tint, fillsOnly, &toScreen);
 }
 
 // ---- skeleton
@@ -187,13 +189,16 @@ Vec2 Skeleton::BonePosition(const std::string& bone) const {
 }
 
 void Skeleton::BuildDrawList(const Affine& toSpace, DrawList& out) const {
-    auto push = [&](const std::vector<Vec2>& pts, const Affine& m, bool reverse, Color c, bool outline) {
+    auto push = [&](const std::vector<Vec2>& pts, std::uint64_t key, const Affine& m, bool reverse, Color c,
+                    bool outline) {
         if (pts.size() < 3 || c.a <= 0.002f) return;
         DrawList::Item it;
         it.first = static_cast<std::uint32_t>(out.points.size());
         it.count = static_cast<std::uint32_t>(pts.size());
         it.color = c;
         it.outline = outline;
+        it.key = key;
+        it.place = m;
         if (reverse)
             for (auto p = pts.rbegin(); p != pts.rend(); ++p) out.points.push_back(m.Apply(*p));
         else
@@ -216,8 +221,8 @@ void Skeleton::BuildDrawList(const Affine& toSpace, DrawList& out) const {
                 out.items.push_back(it);
                 continue;
             }
-            if (sh.outlineWidth > 0) push(sh.outlinePoints, m, reverse, Mul(rs.outline, sp.color), true);
-            push(sh.fillPoints, m, reverse, Mul(rs.fill, sp.color), false);
+            if (sh.outlineWidth > 0) push(sh.outlinePoints, sh.outlineKey, m, reverse, Mul(rs.outline, sp.color), true);
+            push(sh.fillPoints, sh.fillKey, m, reverse, Mul(rs.fill, sp.color), false);
         }
     }
 }

@@ -12,21 +12,6 @@
 
 namespace ae {
 
-// A 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Affine operator*(const Affine& o) const {  // this after o
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-    }
-    float Det() const { return a * d - b * c; }
-    bool operator==(const Affine&) const = default;
-    // Translate, then rotate (degrees), then scale.
-    static Affine TRS(Vec2 t, float degrees, Vec2 s);
-};
-
 // Shapes ready to draw, in one space (world, or skeleton space), back to front.
 struct DrawList {
     struct Item {
@@ -34,6 +19,10 @@ struct DrawList {
         Color color;
         bool outline = false;
         int text = -1;
+        // The polygon's outline in its own frame, by OutlineKey, and that frame's placement in
+        // the list's space: a renderer may draw it from a cached raster (0: no key).
+        std::uint64_t key = 0;
+        Affine place;
     };
     struct Label {
         std::string text;

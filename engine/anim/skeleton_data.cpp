@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/render/geometry.h"
 
 namespace ae {
 
@@ -142,6 +143,14 @@ std::vector<Vec2> Grow(const std::vector<Vec2>& p, float w) {
     return out;
 }
 }  // namespace
+
+static void Tessellate(ShapeData& s);
+
+static void TessellateAndKey(ShapeData& s) {
+    Tessellate(s);
+    s.fillKey = s.fillPoints.size() >= 3 ? OutlineKey(s.fillPoints) : 0;
+    s.outlineKey = s.outlinePoints.size() >= 3 ? OutlineKey(s.outlinePoints) : 0;
+}
 
 static void Tessellate(ShapeData& s) {
     s.fillPoints.clear();
@@ -308,7 +317,7 @@ struct SkeletonParser {
                     return Fail(Str(where, ": a polygon coordinate is outside [", Range::kOffset.min, ", ",
                                     Range::kOffset.max, "]"));
         }
-        Tessellate(s);
+        TessellateAndKey(s);
         return true;
     }
 

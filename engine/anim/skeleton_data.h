@@ -66,6 +66,7 @@ struct ShapeData {
 
     std::vector<Vec2> fillPoints;     // counter-clockwise, bone space
     std::vector<Vec2> outlinePoints;  // the fill grown by outlineWidth
+    std::uint64_t fillKey = 0, outlineKey = 0;  // OutlineKey of each (0 when empty)
 };
 
 struct BoneData {

@@ -186,6 +186,12 @@ AudioClipRef SoundManager::Clip(const std::string& name) {
         clips[name] = nullptr;
         return nullptr;
     }
+    // Read only a regular file of a sound's size: a FIFO or a device would hang the reads.
+    if (std::string why = Assets::Refusal(path, Assets::kMaxSoundBytes); !why.empty()) {
+        Log::Error(Str("Sound clip refused: ", path, " (", why, ")"));
+        clips[name] = nullptr;
+        return nullptr;
+    }
     auto info = ReadWavInfo(path);
     if (!info) {
         Log::Error(Str("Sound clip is not a playable WAV file: ", path));

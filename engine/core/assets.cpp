@@ -1,10 +1,18 @@
 #include "engine/core/assets.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -71,12 +79,89 @@ bool Assets::Exists(const std::string& path) {
     return fs::exists(FullPath(path), ec);
 }
 
+namespace {
+const char* KindName(fs::file_type t) {
+    switch (t) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::character: return "a character device";
+    case fs::file_type::block: return "a block device";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::symlink: return "a broken link";
+    default: return "not a file";
+    }
+}
+
+std::string TooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
+    return Str(size, " bytes, above the limit of ", maxBytes);
+}
+}  // namespace
+
+std::string Assets::Refusal(const std::string& fullPath, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    fs::file_status st = fs::status(fullPath, ec);  // follows links
+    if (st.type() == fs::file_type::not_found) {
+        // A link to nowhere is not missing, it is broken.
+        fs::file_status link = fs::symlink_status(fullPath, ec);
+        return link.type() == fs::file_type::symlink ? KindName(fs::file_type::symlink) : "missing";
+    }
+    if (ec) return ec.message();
+    if (st.type() != fs::file_type::regular) return Str(KindName(st.type()), ", not a regular file");
+    std::uintmax_t size = fs::file_size(fullPath, ec);
+    if (ec) return ec.message();
+    if (size > maxBytes) return TooLarge(size, maxBytes);
+    return "";
+}
+
 std::optional<std::string> Assets::ReadText(const std::string& path) {
-    std::ifstream in(FullPath(path), std::ios::binary);
+    const std::string full = FullPath(path);
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        Log::Error(Str("Asset refused: ", full, " (", why, ")"));
+        return std::nullopt;
+    };
+    std::string why = Refusal(full, kMaxTextBytes);
+    if (why == "missing") return std::nullopt;
+    if (!why.empty()) return refuse(why);
+#ifdef _WIN32
+    std::ifstream in(full, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxTextBytes) return refuse(Str("more than the limit of ", kMaxTextBytes, " bytes"));
+    }
+    return text;
+#else
+    // Opened without waiting (the file may have been swapped for a FIFO since the look) and
+    // checked again on the open file; the read stops at the limit, whatever the file claims.
+    int fd = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse("not a regular file");
+    }
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::string err = std::strerror(errno);
+            ::close(fd);
+            return refuse(err);
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxTextBytes) {
+            ::close(fd);
+            return refuse(Str("more than the limit of ", kMaxTextBytes, " bytes"));
+        }
+    }
+    ::close(fd);
+    return text;
+#endif
 }
 
 std::shared_ptr<const Json> Assets::LoadJson(const std::string& path) {
@@ -86,7 +171,7 @@ std::shared_ptr<const Json> Assets::LoadJson(const std::string& path) {
     if (auto it = cache.find(p); it != cache.end()) return it->second;
     auto text = ReadText(p);
     if (!text) {
-        Log::Error(Str("Asset missing: ", FullPath(p)));
+        if (Refusal(FullPath(p), kMaxTextBytes) == "missing") Log::Error(Str("Asset missing: ", FullPath(p)));
         return nullptr;
     }
     std::string why;

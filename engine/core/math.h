@@ -47,6 +47,36 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// A 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine operator*(const Affine& o) const {  // this after o
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    float Det() const { return a * d - b * c; }
+    // The inverse; the identity for a transform that flattens the plane.
+    Affine Inverse() const {
+        float det = Det();
+        if (std::fabs(det) < 1e-12f) return {};
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    // The most it stretches a length (the larger singular value).
+    float MaxStretch() const {
+        float p = a * a + b * b + c * c + d * d, q = Det();
+        return std::sqrt(0.5f * (p + std::sqrt(std::max(0.f, p * p - 4 * q * q))));
+    }
+    bool operator==(const Affine&) const = default;
+    // Translate, then rotate (degrees), then scale.
+    static Affine TRS(Vec2 t, float degrees, Vec2 s) {
+        float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;

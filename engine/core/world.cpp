@@ -72,6 +72,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, std::type_index
         // Kept with its object until that is freed, but never alive.
         Log::Warn(Str("AddComponent: ", go->name, " is destroyed"));
         comp->MarkDead();
+        deadPending_ = true;
         return;
     }
     auto* b = dynamic_cast<Behaviour*>(comp);
@@ -92,6 +93,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, std::type_index
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
+    BehavioursWillChange();
     // Kept sorted by (order, sequence); sequences only grow, so insert after equal orders.
     auto pos = std::upper_bound(behaviours_.begin(), behaviours_.end(), b, [](Behaviour* a, Behaviour* x) {
         return a->order_ < x->order_;
@@ -235,6 +237,7 @@ void World::DestroyNow(GameObject* go) {
         }
         c->MarkDead();
     }
+    deadPending_ = true;
     if (auto* p = go->transform_.parent_; p && !p->go_->destroying_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &go->transform_), sib.end());
@@ -252,6 +255,7 @@ void World::DestroyComponentNow(Component* c) {
         if (b->awoken_) b->OnDestroy();
     }
     c->MarkDead();
+    deadPending_ = true;
 }
 
 void World::ProcessDestroys() {
@@ -279,13 +283,18 @@ void World::ProcessDestroys() {
 }
 
 void World::Compact() {
+    if (routinesEnded_) {
+        routinesEnded_ = false;
+        routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done; }),
+                        routines_.end());
+    }
+    if (!deadPending_) return;
+    deadPending_ = false;
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return !b->IsAlive(); }),
                       behaviours_.end());
     pendingStart_.erase(
         std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* b) { return !b->IsAlive(); }),
         pendingStart_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->done; }),
-                    routines_.end());
     for (auto& go : objects_) {
         if (!go->IsAlive()) continue;
         auto& cs = go->components_;
@@ -430,10 +439,40 @@ void World::SetExecutionOrder(std::type_index type, int order) {
             b->order_ = order;
             changed = true;
         }
+    if (changed) BehavioursWillChange();
     if (changed)
         std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) {
             return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
         });
+}
+
+void World::BehavioursWillChange() {
+    if (walking_ && !walkCopied_) {
+        walkCopy_ = behaviours_;
+        walkCopied_ = true;
+    }
+}
+
+template <class F>
+void World::ForEachStarted(F&& fn) {
+    auto runs = [](Behaviour* b) { return b->IsAlive() && b->started_ && b->isActiveAndEnabled(); };
+    if (walking_) {  // a walk inside a walk takes its own copy
+        auto snap = behaviours_;
+        for (Behaviour* b : snap)
+            if (runs(b)) fn(b);
+        return;
+    }
+    walking_ = true;
+    walkCopied_ = false;
+    for (std::size_t i = 0;; ++i) {
+        const auto& list = walkCopied_ ? walkCopy_ : behaviours_;
+        if (i >= list.size()) break;
+        Behaviour* b = list[i];
+        if (runs(b)) fn(b);
+    }
+    walking_ = false;
+    walkCopied_ = false;
+    walkCopy_.clear();
 }
 
 void World::RunStarts() {
@@ -470,9 +509,7 @@ void World::Step(float dt) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        auto snap = behaviours_;
-        for (Behaviour* b : snap)
-            if (b->IsAlive() && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+        ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
         RunPhase(Phase::FixedStep);
         t.inFixedStep = false;
         if (++steps >= 8) {
@@ -481,18 +518,10 @@ void World::Step(float dt) {
         }
     }
 
-    {
-        auto snap = behaviours_;
-        for (Behaviour* b : snap)
-            if (b->IsAlive() && b->started_ && b->isActiveAndEnabled()) b->Update();
-    }
+    ForEachStarted([](Behaviour* b) { b->Update(); });
     RunPhase(Phase::AfterUpdate);
     ResumeRoutines();
-    {
-        auto snap = behaviours_;
-        for (Behaviour* b : snap)
-            if (b->IsAlive() && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
-    }
+    ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
     RunPhase(Phase::Camera);
@@ -548,6 +577,7 @@ void World::Resume(const std::shared_ptr<RoutineState>& s) {
         s->h.destroy();
         s->h = {};
         s->done = true;
+        routinesEnded_ = true;
     }
 }
 
@@ -558,6 +588,7 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& s) {
         if (s->h) s->h.destroy();
         s->h = {};
         s->done = true;
+        routinesEnded_ = true;
     }
 }
 

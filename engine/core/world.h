@@ -180,6 +180,12 @@ private:
     void DestroyComponentNow(Component* c);
     void ProcessDestroys();
     void Compact();
+    // Calls fn on every started, active and enabled behaviour, in order. The walk reads the list
+    // in place; a change to it during the walk (a behaviour added, an execution order set) first
+    // copies the list, and the walk goes on over the list as it stood when the walk began.
+    template <class F>
+    void ForEachStarted(F&& fn);
+    void BehavioursWillChange();
     void RunStarts();
     void RunPhase(Phase p);
     void ResumeRoutines();
@@ -200,6 +206,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // sorted by (order, sequence)
+    std::vector<Behaviour*> walkCopy_;    // behaviours_ as the walk under way began, once it changed
+    bool walking_ = false;
+    bool walkCopied_ = false;
+    // Something died or a routine ended since the last compaction.
+    bool deadPending_ = false;
+    bool routinesEnded_ = false;
     std::vector<Behaviour*> pendingStart_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     struct DelayedDestroy {

@@ -42,13 +42,25 @@ std::vector<std::string> LogViewer::Format(const std::vector<LogEntry>& recent) 
     return out;
 }
 
+namespace {
+constexpr float kLineH = 18, kPad = 8, kMargin = 8;
+// The box's share of the screen's width: the middle column, where centred panels have their
+// buttons (Close, Claim...), stays uncovered.
+constexpr float kWidthShare = 0.36f;
+}  // namespace
+
+Rect LogViewer::Box() const {
+    float h = kPad * 2 + kLineH * static_cast<float>(std::max(1, lines));
+    return {kMargin, Renderer::kVirtualHeight - h - kMargin, Renderer::kVirtualWidth * kWidthShare, h};
+}
+
 void LogViewer::DrawOverlay(Renderer& r) {
     auto recent = Log::Recent();
     auto shown = Format(recent);
-    const float lineH = 18, pad = 8;
-    float h = pad * 2 + lineH * static_cast<float>(std::max(1, lines));
-    Rect box{8, Renderer::kVirtualHeight - h - 8, Renderer::kVirtualWidth * 0.62f, h};
+    const float pad = kPad, lineH = kLineH;
+    const Rect box = Box();
     r.FillRect(box, Color(0, 0, 0, 0.6f));
+    r.PushClip(box);
     float y = box.y + pad;
     std::size_t first = recent.size() - shown.size();
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -59,6 +71,7 @@ void LogViewer::DrawOverlay(Renderer& r) {
         r.DrawText(shown[i], {box.x + pad, y}, 14, c);
         y += lineH;
     }
+    r.PopClip();
 }
 
 }  // namespace ae

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device_tasks.h"
+#include "engine/input/raw_input.h"
 
 namespace ae {
 namespace {
@@ -65,6 +66,11 @@ void VideoPanel::Refresh() {
 
 void VideoPanel::Update() {
     if (closed_) return;
+    // Escape (the phone's Back) is the close button's; the game under the panel never sees it.
+    if (RawInput::TakeKeyDown(Key::Escape)) {
+        Close();
+        return;
+    }
     float dt = Time::unscaledDeltaTime();
     shown_ += dt;
     if (!watched_) {

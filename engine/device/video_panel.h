@@ -1,7 +1,7 @@
 #pragma once
 // The local network's rewarded video: a full-screen panel above the game that counts down the
 // video's seconds and has a close button. Closing before the end gives no reward. The panel
-// catches every tap while it is up.
+// catches every tap while it is up, and takes Escape as its close button.
 #include "engine/core/world.h"
 #include "engine/device/video_source.h"
 #include "engine/ui/ui.h"

@@ -22,6 +22,12 @@ int Idx(Key k) { return std::clamp(static_cast<int>(k), 0, kKeys - 1); }
 
 bool RawInput::GetKey(Key k) { return St().held[Idx(k)]; }
 bool RawInput::GetKeyDown(Key k) { return St().down[Idx(k)]; }
+bool RawInput::TakeKeyDown(Key k) {
+    bool& down = St().down[Idx(k)];
+    const bool was = down;
+    down = false;
+    return was;
+}
 bool RawInput::GetKeyUp(Key k) { return St().up[Idx(k)]; }
 Vec2 RawInput::MousePosition() { return St().mouse; }
 Vec2 RawInput::MouseWheel() { return St().wheel; }

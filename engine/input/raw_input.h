@@ -31,6 +31,9 @@ class RawInput {
 public:
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);  // pressed this frame
+    // Pressed this frame and not yet taken by another reader; takes it, so that readers after
+    // this one see no press of k in this frame (a modal on top keeps its key from those below).
+    static bool TakeKeyDown(Key k);
     static bool GetKeyUp(Key k);
     static Vec2 MousePosition();    // virtual-screen pixels
     static bool MouseButton(int b = 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ae {
 
@@ -179,6 +180,80 @@ float ClippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
         area += double(p.x) * q.y - double(q.x) * p.y;
     }
     return static_cast<float>(std::fabs(area) * 0.5);
+}
+
+std::uint64_t OutlineKey(const std::vector<Vec2>& points) {
+    std::uint64_t h = 1469598103934665603ull ^ points.size();
+    for (const Vec2& p : points) {
+        std::uint32_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        for (std::uint32_t b : bits) {
+            h ^= b;
+            h *= 1099511628211ull;
+        }
+    }
+    return h ? h : 1;
+}
+
+void RasterizeCoverage(const std::vector<Vec2>& points, const Affine& toRaster, int w, int h,
+                       std::vector<std::uint8_t>& out) {
+    out.assign(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)), 0);
+    std::size_t n = points.size();
+    if (n < 3 || w <= 0 || h <= 0) return;
+    std::vector<Vec2> p(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = toRaster.Apply(points[i]);
+    constexpr int kLines = 8;
+    constexpr float kWeight = 1.f / kLines;
+    std::vector<float> acc(static_cast<std::size_t>(w));
+    struct Crossing {
+        float x;
+        int dir;
+    };
+    std::vector<Crossing> xs;
+    // Adds the part of [x0, x1) on this line to the pixels it crosses.
+    auto span = [&](float x0, float x1) {
+        x0 = std::max(x0, 0.f);
+        x1 = std::min(x1, static_cast<float>(w));
+        if (!(x1 > x0)) return;
+        int i0 = static_cast<int>(x0), i1 = static_cast<int>(x1);
+        if (i0 == i1) {
+            acc[static_cast<std::size_t>(i0)] += (x1 - x0) * kWeight;
+            return;
+        }
+        acc[static_cast<std::size_t>(i0)] += (static_cast<float>(i0 + 1) - x0) * kWeight;
+        for (int i = i0 + 1; i < i1; ++i) acc[static_cast<std::size_t>(i)] += kWeight;
+        if (i1 < w) acc[static_cast<std::size_t>(i1)] += (x1 - static_cast<float>(i1)) * kWeight;
+    };
+    float lo = p[0].y, hi = p[0].y;
+    for (const Vec2& q : p) {
+        lo = std::min(lo, q.y);
+        hi = std::max(hi, q.y);
+    }
+    int y0 = std::clamp(static_cast<int>(std::floor(lo)), 0, h), y1 = std::clamp(static_cast<int>(std::ceil(hi)), 0, h);
+    for (int y = y0; y < y1; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.f);
+        for (int k = 0; k < kLines; ++k) {
+            float sy = static_cast<float>(y) + (static_cast<float>(k) + 0.5f) * kWeight;
+            xs.clear();
+            for (std::size_t i = 0; i < n; ++i) {
+                Vec2 a = p[i], b = p[(i + 1) % n];
+                if ((a.y <= sy) == (b.y <= sy)) continue;
+                xs.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+            }
+            std::sort(xs.begin(), xs.end(), [](const Crossing& u, const Crossing& v) { return u.x < v.x; });
+            int wind = 0;
+            float start = 0;
+            for (const Crossing& c : xs) {  // non-zero winding: either direction fills
+                int before = wind;
+                wind += c.dir;
+                if (before == 0 && wind != 0) start = c.x;
+                if (before != 0 && wind == 0) span(start, c.x);
+            }
+        }
+        std::uint8_t* row = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x)
+            row[x] = static_cast<std::uint8_t>(std::lround(std::clamp(acc[static_cast<std::size_t>(x)], 0.f, 1.f) * 255.f));
+    }
 }
 
 }  // namespace ae

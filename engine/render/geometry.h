@@ -1,5 +1,6 @@
 #pragma once
 // Shape helpers for the renderers: polygon triangulation and outlines of rounded shapes.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,5 +29,14 @@ int ArcSegments(float radius, float degrees = 360.f);
 
 // Area of the part of triangle abc inside the rectangle (either winding; 0 when outside).
 float ClippedTriangleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip);
+
+// A key naming an outline by its points (never 0): equal outlines give equal keys.
+std::uint64_t OutlineKey(const std::vector<Vec2>& points);
+
+// Coverage of a simple polygon (either winding, concave allowed), placed by toRaster, over a
+// w x h raster: out[y * w + x] is the share of pixel (x, y) inside, 0 to 255, measured
+// exactly along each row and on 8 lines per row across.
+void RasterizeCoverage(const std::vector<Vec2>& points, const Affine& toRaster, int w, int h,
+                       std::vector<std::uint8_t>& out);
 
 }  // namespace ae

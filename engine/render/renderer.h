@@ -31,6 +31,15 @@ public:
     virtual void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) = 0;
     // A convex or concave simple polygon, filled.
     virtual void FillPolygon(const std::vector<Vec2>& points, Color c) = 0;
+    // A polygon whose outline, in a frame of its own, is named by key (OutlineKey of its points
+    // there) and placed on the screen by toScreen; points are the placed outline, as FillPolygon
+    // takes it. A rig's parts come this way: a renderer may draw them from a raster of the outline
+    // kept by key, scale and look, instead of tessellating each frame. Key 0: no cache.
+    virtual void FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color c) {
+        (void)key;
+        (void)toScreen;
+        FillPolygon(points, c);
+    }
     // Triangles, three points each. colors holds one colour per point (gradients), one per
     // triangle, or a single colour for all.
     virtual void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) = 0;

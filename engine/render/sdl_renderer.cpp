@@ -77,6 +77,23 @@ struct SdlRenderer::Impl {
     int canvasW = 0, canvasH = 0;
     bool painting = false;
 
+    // Rasters of shape outlines (white, coverage in alpha) packed in rows into one texture; each
+    // kept by its key and scale. When the texture is full it starts again empty.
+    static constexpr int kShapeAtlas = 2048, kShapeMax = 384, kShapePad = 2;
+    SDL_Texture* shapes = nullptr;
+    bool shapesFailed = false;
+    struct ShapeEntry {
+        SDL_FRect uv;         // of the quad, in the texture's 0..1
+        Vec2 origin, extent;  // the quad in the outline's own frame
+        bool drawn = false;   // false: too large, drawn as a polygon
+    };
+    std::unordered_map<std::uint64_t, ShapeEntry> shapeCache;
+    int rowX = 0, rowY = 0, rowH = 0;
+    float pixelScale = 1;  // output pixels per virtual pixel
+    std::vector<Vec2> local;
+    std::vector<std::uint8_t> coverage;
+    std::vector<Uint32> texels;
+
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -104,6 +121,7 @@ struct SdlRenderer::Impl {
     ~Impl() {
         atlas.reset();
         if (canvas) SDL_DestroyTexture(canvas);
+        if (shapes) SDL_DestroyTexture(shapes);
         for (auto& e : lru) SDL_DestroyTexture(e.tex);
         lru.clear();
         for (auto& m : fonts)
@@ -183,6 +201,86 @@ struct SdlRenderer::Impl {
         return true;
     }
 
+    SDL_Texture* ShapeTexture() {
+        if (shapes || shapesFailed) return shapes;
+        shapesFailed = true;
+        SDL_Texture* t =
+            SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kShapeAtlas, kShapeAtlas);
+        if (!t) {
+            Log::Warn(Str("No shape texture (", SDL_GetError(), "); rig parts are drawn as polygons"));
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        shapes = t;
+        shapesFailed = false;
+        return t;
+    }
+
+    // A cell of w x h texels in the shape texture; false when it is full.
+    bool ShapeCell(int w, int h, SDL_Rect& cell) {
+        if (rowX + w > kShapeAtlas) {
+            rowY += rowH;
+            rowX = rowH = 0;
+        }
+        if (rowY + h > kShapeAtlas) return false;
+        cell = {rowX, rowY, w, h};
+        rowX += w;
+        rowH = std::max(rowH, h);
+        return true;
+    }
+
+    // The cached raster of an outline at this size, made when missing; null when it cannot be.
+    const ShapeEntry* Shape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen) {
+        float stretch = toScreen.MaxStretch() * pixelScale;
+        if (!(stretch > 1e-4f) || !std::isfinite(stretch)) return nullptr;
+        // Quarter octaves, rounded up: a raster is never drawn larger than it was made.
+        int step = static_cast<int>(std::ceil(std::log2(stretch) * 4.f - 1e-3f));
+        std::uint64_t id = key ^ (static_cast<std::uint64_t>(step + 4096) * 0x9E3779B97F4A7C15ull);
+        auto it = shapeCache.find(id);
+        if (it != shapeCache.end()) return it->second.drawn ? &it->second : nullptr;
+        SDL_Texture* t = ShapeTexture();
+        if (!t) return nullptr;
+        float scale = std::exp2(static_cast<float>(step) * 0.25f);  // texels per unit of the outline's frame
+        Affine back = toScreen.Inverse();
+        local.resize(points.size());
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            local[i] = back.Apply(points[i]);
+            lo = {std::min(lo.x, local[i].x), std::min(lo.y, local[i].y)};
+            hi = {std::max(hi.x, local[i].x), std::max(hi.y, local[i].y)};
+        }
+        ShapeEntry e;
+        int w = static_cast<int>(std::ceil((hi.x - lo.x) * scale)) + 2 * kShapePad;
+        int h = static_cast<int>(std::ceil((hi.y - lo.y) * scale)) + 2 * kShapePad;
+        SDL_Rect cell{};
+        if (w <= kShapeMax && h <= kShapeMax && !ShapeCell(w, h, cell)) {
+            // Full: start again. What the batch holds still points into the old rasters.
+            Flush();
+            shapeCache.clear();
+            rowX = rowY = rowH = 0;
+            ShapeCell(w, h, cell);
+        }
+        if (w > kShapeMax || h > kShapeMax) {
+            shapeCache.emplace(id, e);
+            return nullptr;
+        }
+        const float pad = static_cast<float>(kShapePad);
+        RasterizeCoverage(local, Affine{scale, 0, 0, scale, pad - lo.x * scale, pad - lo.y * scale}, w, h, coverage);
+        texels.resize(coverage.size());
+        for (std::size_t i = 0; i < coverage.size(); ++i) texels[i] = (Uint32{coverage[i]} << 24) | 0x00FFFFFFu;
+        if (SDL_UpdateTexture(t, &cell, texels.data(), w * 4) != 0) return nullptr;
+        if (counting) ++stats.shapesRasterized;
+        // The quad keeps one texel inside the cell: filtering never reads a neighbour's texels.
+        const float inset = 1.f, inv = 1.f / static_cast<float>(kShapeAtlas);
+        e.drawn = true;
+        e.uv = {(static_cast<float>(cell.x) + inset) * inv, (static_cast<float>(cell.y) + inset) * inv,
+                (static_cast<float>(w) - 2 * inset) * inv, (static_cast<float>(h) - 2 * inset) * inv};
+        e.origin = {lo.x - (pad - inset) / scale, lo.y - (pad - inset) / scale};
+        e.extent = {(static_cast<float>(w) - 2 * inset) / scale, (static_cast<float>(h) - 2 * inset) / scale};
+        return &shapeCache.emplace(id, e).first->second;
+    }
+
     // Opaque pieces are drawn without blending: the rasteriser need not read what lies under them.
     void SetBlend(bool opaque) {
         SDL_BlendMode want = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -251,7 +349,10 @@ struct SdlRenderer::Impl {
             for (int k = 0; k < ni; ++k) batch.indices.push_back(base + idx[k]);
         else
             for (int k = 0; k < nv; ++k) batch.indices.push_back(base + k);
-        if (counting) ++stats.pieces;
+        if (counting) {
+            ++stats.pieces;
+            stats.triangles += (idx ? ni : nv) / 3;
+        }
     }
 
     void SetSdlClip(const SDL_Rect* r) {
@@ -271,7 +372,6 @@ struct SdlRenderer::Impl {
         if (counting) {
             ++stats.geometryCalls;
             stats.vertices += static_cast<long>(batch.verts.size());
-            stats.triangles += static_cast<long>(batch.indices.size() / 3);
         }
         batch.verts.clear();
         batch.indices.clear();
@@ -425,6 +525,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& o) {
 SDL_Window* SdlRenderer::window() const { return impl_->win; }
 bool SdlRenderer::hasFont() const { return impl_->Font(24, false) != nullptr; }
 std::size_t SdlRenderer::cachedTexts() const { return impl_->lru.size(); }
+std::size_t SdlRenderer::cachedShapes() const { return impl_->shapeCache.size(); }
 
 void SdlRenderer::BeginFrame(Color clear) {
     auto& m = *impl_;
@@ -432,6 +533,9 @@ void SdlRenderer::BeginFrame(Color clear) {
     m.ApplyClip();
     m.SetSdlClip(nullptr);
     m.stats = {};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m.ren, &sx, &sy);
+    m.pixelScale = std::max({sx, sy, 1e-3f});
     SDL_Color c = ToSdl(clear);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(m.ren, &ow, &oh);
@@ -474,6 +578,7 @@ void SdlRenderer::CaptureNextFrame() { impl_->captureNext = true; }
 
 void SdlRenderer::CountFrames(bool on) { impl_->counting = on; }
 const SdlRenderer::FrameStats& SdlRenderer::lastFrame() const { return impl_->lastStats; }
+const SdlRenderer::FrameStats& SdlRenderer::thisFrame() const { return impl_->stats; }
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
     auto& m = *impl_;
@@ -594,6 +699,30 @@ void SdlRenderer::FillPolygon(const std::vector<Vec2>& outline, Color c) {
     m.Geometry();
 }
 
+void SdlRenderer::FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color c) {
+    auto& m = *impl_;
+    if (m.clipEmpty || c.a <= 0 || points.size() < 3) return;
+    const Impl::ShapeEntry* e = key ? m.Shape(key, points, toScreen) : nullptr;
+    if (!e) {
+        FillPolygon(points, c);
+        return;
+    }
+    SDL_Color sc = ToSdl(c);
+    Vec2 o = e->origin, d = e->extent;
+    Vec2 p[4] = {toScreen.Apply(o), toScreen.Apply({o.x + d.x, o.y}), toScreen.Apply(o + d), toScreen.Apply({o.x, o.y + d.y})};
+    float u0 = e->uv.x, v0 = e->uv.y, u1 = e->uv.x + e->uv.w, v1 = e->uv.y + e->uv.h;
+    SDL_Vertex v[4] = {{{p[0].x, p[0].y}, sc, {u0, v0}},
+                       {{p[1].x, p[1].y}, sc, {u1, v0}},
+                       {{p[2].x, p[2].y}, sc, {u1, v1}},
+                       {{p[3].x, p[3].y}, sc, {u0, v1}}};
+    m.Add(m.shapes, false, v, 4, Impl::kQuad, 6);
+    if (m.counting) {
+        Rect clip = m.ClipRect();
+        m.stats.blendedFill += (ClippedTriangleArea(p[0], p[1], p[2], clip) + ClippedTriangleArea(p[0], p[2], p[3], clip)) /
+                               (kVirtualWidth * kVirtualHeight);
+    }
+}
+
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors) {
     auto& m = *impl_;
     std::size_t n = pts.size() / 3 * 3;
@@ -650,6 +779,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
                 if (m.counting) {
                     ++m.stats.copies;
+                    m.stats.triangles += 2;
                     m.stats.blendedFill += m.ClippedRectArea({dst.x, dst.y, dst.w, dst.h});
                 }
             }

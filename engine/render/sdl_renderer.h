@@ -43,6 +43,10 @@ public:
     void DrawCircle(Vec2 center, float radius, Color c, float thickness = 1.f) override;
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.f) override;
     void FillPolygon(const std::vector<Vec2>& points, Color c) override;
+    // From a raster of the outline kept in one shared texture, by key and scale (in quarter
+    // octaves, never below the size drawn): one textured quad. Outlines too large for the cache,
+    // and every outline when the texture cannot be made, are drawn by FillPolygon.
+    void FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color c) override;
     void FillTriangles(const std::vector<Vec2>& points, const std::vector<Color>& colors) override;
     void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
                   bool bold = false) override;
@@ -65,18 +69,21 @@ public:
         long triangles = 0;
         int texts = 0;   // lines of text drawn
         int copies = 0;  // textures copied on their own (outside a geometry call)
+        int shapesRasterized = 0;  // outlines drawn into the shape cache
         double opaqueFill = 0;
         double blendedFill = 0;
         double fill() const { return opaqueFill + blendedFill; }
     };
     void CountFrames(bool on);
     const FrameStats& lastFrame() const;  // the last presented frame
+    const FrameStats& thisFrame() const;  // so far in the frame being drawn
 
     SDL_Window* window() const;
     bool hasFont() const;
     std::size_t cachedTexts() const;
     std::size_t keptPictures() const;  // pictures on the atlas
     std::size_t keptGlyphs() const;
+    std::size_t cachedShapes() const;
 
 private:
     SdlRenderer();

@@ -58,7 +58,10 @@ void Hero14_1_CoreV3::CompleteLostSkill2(SkillV3* skill2) {
 
 // ---- skill 2: the beam
 
-void Hero14_1_CoreV3::LaunchSkill2() { Frame::LaunchSkill2(*this, actionTracker, animTracker); }
+void Hero14_1_CoreV3::LaunchSkill2() {
+    ++casts_;
+    Frame::LaunchSkill2(*this, actionTracker, animTracker);
+}
 
 ae::Routine Hero14_1_CoreV3::LaunchSkill2Coroutine() {
     if (InputControllerV3* o = Frame::Opponent(*this)) o->inputTargetSkill2 = true;
@@ -102,6 +105,7 @@ ae::Routine Hero14_1_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
     ae::Vec2 director = skill2 ? skill2->director : ae::Vec2{0, 0};
     float magnitude = skill2 ? skill2->magnitude : 0.5f;
     float duration = skill2 ? skill2->duration : 1.f;
+    const std::uint32_t cast = casts_;
     CompleteSkill2(skill2);
     co_await ae::Wait(kHitEffectLead);
     Frame::Effect effect = Frame::EffectAtOpponent(*this, Frame::Kind::Skill2);
@@ -111,7 +115,9 @@ ae::Routine Hero14_1_CoreV3::OnSkill2CollisionTargetCoroutine(SkillV3* skill2) {
         float p = inputCtrl ? inputCtrl->power : 0.f;
         o->inputHit = NewHit(p * ratio, director, HitInfo::kHeavy, magnitude, duration, 0, AttackType::Skill);
     }
-    EndCast();
+    // The cast ended with the beam put away; ending it again here would cut short a dash, an
+    // attack or a skill the fighter began since. Only a cast still open is ended.
+    if (cast == casts_ && inputCtrl && inputCtrl->InSkill2State()) EndCast();
 }
 
 ae::Routine Hero14_1_CoreV3::EndHitSkill2Coroutine(ae::Transform* effect) {

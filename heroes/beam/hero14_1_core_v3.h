@@ -9,6 +9,8 @@
 // skills.skill3Pbs a skill object that reports its contact as skill 3 (e.g. "Skill3V3_Hero14");
 // effects effHitSkill2, effHitSkill3; sounds skill2Sounds [charge, beam, beam contact],
 // hitSkill2Sounds [impact, after], hitSkill3Sounds [impact].
+#include <cstdint>
+
 #include "battle/fighter/core_controller_v3.h"
 
 class Skill2Type2V3;
@@ -44,4 +46,6 @@ private:
     void PutAwayBeam(SkillV3* skill2);
     // The cast is over without a beam in flight.
     void EndCast();
+
+    std::uint32_t casts_ = 0;  // skill-2 casts begun, so a routine knows whether its cast is still the last
 };

@@ -33,7 +33,6 @@ public:
     void Launch() override;
     void OnTriggerEnter2D(ae::Collider2D* other) override;
 
-    bool collided() const { return collision; }
     ae::GameObject* target() const { return target_.get(); }
 
     // The unit vector from the author to its opponent (zero when they are at one point or the

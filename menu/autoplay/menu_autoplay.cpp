@@ -48,10 +48,11 @@ const std::vector<MenuAutoplay::Road>& MenuAutoplay::Roads() {
         {"versus",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnVersus", "Views/SelectModes/Content/ContentVersus/BtnGo",
           "Views/ModeVersus/BtnPick", "Views/ModeVersus/BtnFight"}},
-        // The story's next level on the map.
+        // The story's next level on the map, with the stored story hero the chooser opens on.
         {"story",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnStory", "Views/SelectModes/Content/ContentStory/BtnGo",
-          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight"}},
+          "Views/ModeStory/Map/Content/State{state}/Level{level}", "Panels/PanelStoryAttack/Card/BtnFight",
+          "Views/ChooseSingleHero/BtnEnter"}},
         // Left through the pause panel once the fight is over (the battle's autoplay does that).
         {"training",
          {"Views/MainView/BtnPlay", "Views/SelectModes/Tabs/BtnTraining",
@@ -97,7 +98,8 @@ ae::Routine MenuAutoplay::Play() {
     co_await ae::Wait(kLookTime);  // the start-up prompts open in the menu's first frames
     co_await StartCoroutine(TournamentReward());
     Db* db = ae::FindObjectOfType<Db>(true);
-    const bool inTournament = db && db->loadDbSuccess() && db->player() && db->player()->inTournament;
+    const bool inTournament =
+        db && db->loadDbSuccess() && db->player() && (db->player()->inTournament || db->HasTournamentPrize());
     const int size = static_cast<int>(Roads().size());
     const int index = inTournament ? RoadIndex("tournament") : ((nextRoad++ % size) + size) % size;
     const Road& road = Roads()[static_cast<std::size_t>(index)];
@@ -214,8 +216,8 @@ ae::Routine MenuAutoplay::WatchVideo() {
 
 // Back from a tournament's won final: the reward panel's CLAIM.
 ae::Routine MenuAutoplay::TournamentReward() {
-    for (const char* claim : {"Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim",
-                              "Views/ModeTournament/PanelWin/Card/BtnAfterAds/BtnClaim"}) {
+    for (const char* claim : {"Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim",
+                              "Panels/PanelTournamentWin/Card/BtnAfterAds/BtnClaim"}) {
         if (Press(claim)) {
             co_await ae::Wait(kLookTime);
             co_await StartCoroutine(TakeReceived());
@@ -258,7 +260,8 @@ ae::Routine MenuAutoplay::UnlockHero() {
         const int heroId = chosen->heroId();
         co_await ae::Wait(kLookTime);
         if (HeroesViewCtrl::Instance && HeroesViewCtrl::Instance->GetSelectHeroId() == heroId &&
-            Press("Views/Heroes/UnlockStatus/Locked/BtnUnlock")) {
+            (Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockCoin") ||
+             Press("Views/Heroes/UnlockStatus/Buttons/BtnUnlockGem"))) {
             ae::Log::Info("Autoplay unlocks hero " + std::to_string(heroId));
             co_await ae::Wait(kLookTime);
             co_await StartCoroutine(TakeReceived());

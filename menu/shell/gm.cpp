@@ -21,6 +21,7 @@
 #include "menu/rewards/panel_notify_ctrl.h"
 #include "menu/rewards/panel_receive_items_ctrl.h"
 #include "menu/shell/main_ctrl.h"
+#include "menu/shell/panel_escape.h"
 #include "services/g_boot.h"
 #include "services/qb_fps.h"
 #include "services/qb_interface.h"
@@ -191,8 +192,9 @@ void GM::GoToTournamentMode() {
     HidePanelMode();
     gameModeSelected = GameMode::Tournament;
     Db* db = ExistingDb();
-    const bool inTournament = db && db->loadDbSuccess() && db->player() && db->player()->inTournament;
-    ShowView(inTournament ? tournamentViewName : chooseSingleHeroViewName);
+    // A won final's prize still owed leads back to its bracket, as a tournament in progress does.
+    const bool open = db && db->loadDbSuccess() && db->player() && (db->player()->inTournament || db->HasTournamentPrize());
+    ShowView(open ? tournamentViewName : chooseSingleHeroViewName);
 }
 
 void GM::GoToTrainingMode() {
@@ -257,8 +259,10 @@ bool GM::CloseTopPanel() {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         ae::GameObject* panel = (*it)->gameObject();
         if (!panel->activeSelf() || (panelEffect && panel == panelEffect->gameObject())) continue;
-        // Leaving the received items takes them, as their confirm does.
-        if (panel == ReceivePanelObject()) {
+        if (auto* escape = panel->GetComponent<PanelEscape>(); escape && escape->onEscape) {
+            escape->onEscape();
+        } else if (panel == ReceivePanelObject()) {
+            // Leaving the received items takes them, as their confirm does.
             panelReceive->ReceiveRewards();
             if (panel->activeSelf()) HidePanelReceiveReward();
         } else {
@@ -401,7 +405,13 @@ void GM::LoadStoryGamePlay() {
         StoryControllerV2* story = StoryControllerV2::Instance.get();
         const int state = story ? story->selectedStateId : db.GetCurrentStoryState();
         const int level = story ? story->selectedLevel : db.GetCurrentStoryLvl();
-        return std::make_shared<EntityBattleInfo>(GameMode::Story, db.GetStoryHero(), state, level,
+        const int hero = db.GetStoryHero();
+        auto record = db.GetUnlockHeroStatus(hero);
+        if (!record || !record->status) {
+            ae::Log::Warn(ae::Str("GM: story hero ", hero, " is locked; no story fight launched"));
+            return std::shared_ptr<EntityBattleInfo>();
+        }
+        return std::make_shared<EntityBattleInfo>(GameMode::Story, hero, state, level,
                                                   LevelOfDifficult::Normal);
     });
 }

@@ -39,6 +39,11 @@ struct MenuPart {
     int order = 0;                    // build order within its kind; panels draw in this order
     std::string primary;              // views: the button Enter presses, a path under the view
     Builder build;                    // returns the node it built
+    // views: where Back goes when that depends on how the view was reached; empty: `back`
+    std::function<std::string()> backOf;
+
+    // Where Back and Escape go from the view now; empty: no Back button.
+    std::string Back() const { return backOf ? backOf() : back; }
 
     static MenuPart View(std::string node, std::string back, int order, Builder build, std::string primary = "");
     static MenuPart Panel(std::string node, int order, Builder build);

@@ -11,6 +11,7 @@
 #include "menu/meta/shop/shop_ctrl.h"
 #include "menu/rewards/coin_event_ctrl.h"
 #include "menu/rewards/gem_event_ctrl.h"
+#include "menu/shell/btn_more_game_ctrl.h"
 #include "menu/shell/gm.h"
 #include "menu/shell/gm_sound_ctrl.h"
 #include "menu/shell/menu_parts.h"
@@ -66,6 +67,14 @@ GameObject* BuildTopBar(GameObject* root, MenuBuild& b) {
                                 if (topRef) topRef->GoBack();
                             },
                             24);
+    // The more-games link, in Back's corner on the main view, which has no Back.
+    ae::UIButton* more = kit::Btn(bar, "BtnMoreGame", ui::Anchor({0, 1}, {20, -14}, {200, 56}), "More games",
+                                  kit::kSlate, {}, 24);
+    ae::Ref<BtnMoreGameCtrl> moreCtrl = more->gameObject()->AddComponent<BtnMoreGameCtrl>();
+    more->onClick.Subscribe([moreCtrl] {
+        if (moreCtrl) moreCtrl->OnClick();
+    });
+    top->btnMoreGame = more;
     CurrencyPill<CoinEventCtrl>(bar, "Coins", -340, false, 1, b.coinIcon);
     CurrencyPill<GemEventCtrl>(bar, "Gems", -92, true, 2, b.gemIcon);
     ae::UIButton* settings = kit::Btn(bar, "BtnSetting", ui::Anchor({1, 1}, {-20, -14}, {56, 56}), "", kit::kBlue, [] {

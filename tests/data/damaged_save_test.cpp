@@ -139,4 +139,80 @@ TEST_F(DamagedSaveTest, FirstRunOverAnEmptyStoreKeepsNoCopy) {
     EXPECT_FALSE(log.HasContaining("no save version"));
 }
 
+// A first start stopped in its first moments (the services had written their day record, the
+// save not yet): the next start is a plain first run, with no copy of that record kept.
+TEST_F(DamagedSaveTest, StoreOfOnlyTheServicesDayRecordKeepsNoCopy) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> rows;
+        bool copied;
+    } cases[] = {
+        {"day of the year", {{"dayofyear", 200}}, false},
+        {"and the day's videos", {{"dayofyear", 200}, {"numRewardToday", 0}}, false},
+        {"and a coin count", {{"dayofyear", 200}, {"coins", 700}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFileStore();
+        for (const auto& [key, value] : c.rows) Store().SetInt(key, value);
+        OpenStore();  // the next start
+        Store().SetInt("dayofyear", 201);  // the services come first
+        LogCapture log;
+        Start();
+        EXPECT_EQ(FilesStartingWith(dir, "prefs.db.before-first-run-").size(), c.copied ? 1u : 0u);
+        EXPECT_EQ(log.HasContaining("no save version"), c.copied);
+        EXPECT_EQ(Store().GetString("dbVersion"), "v0220");
+        EXPECT_EQ(Store().GetInt("dayofyear"), 201);
+        world.reset();
+    }
+}
+
+
+// A value the load could not read (a damaged unlock state, coins as text or beyond the integer
+// range) is replaced at once or at the next change; before that, the file is copied aside as it
+// was, so the copy holds the value's original bytes. A save with nothing damaged gets no copy.
+TEST_F(DamagedSaveTest, AnUnreadableValueIsCopiedAsideBeforeItIsReplaced) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string sql;  // "" for a sound save
+    } cases[] = {
+        {"UnlockStateDamaged", "unlockState", "UPDATE prefs SET value='!!not an array!!' WHERE key='unlockState'"},
+        {"UnlockStateNotBooleans", "unlockState",
+         "UPDATE prefs SET value='" + Base64::Encode(PrefArrays::IntArrayBytes({1, 1})) + "' WHERE key='unlockState'"},
+        {"CoinsAsText", "coins", "UPDATE prefs SET kind=1, value='12000' WHERE key='coins'"},
+        {"CoinsBeyondInt", "coins", "UPDATE prefs SET value=9999999999 WHERE key='coins'"},
+        {"Sound", "coins", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFileStore();
+        const fs::path file = dir / "prefs.db";
+        Start();
+        db->AddCoins(12000);
+        ASSERT_TRUE(db->UnlockHeroByCoins(7));  // a hero bought
+        world.reset();
+        if (!c.sql.empty()) Edit(file, c.sql);
+        const Rows before = ReadRows(file);
+
+        LogCapture log;
+        Restart();
+        db->AddCoins(10);  // the next change of the coins
+        db->AddCoins(10);
+        auto copies = FilesStartingWith(dir, "prefs.db.damaged-value-");
+        if (c.sql.empty()) {
+            EXPECT_TRUE(copies.empty());
+            EXPECT_TRUE(P().unlocks[7]->status);
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadRows(copies[0]).at(c.key), before.at(c.key)) << "the copy holds the original value";
+        EXPECT_TRUE(log.HasContaining(copies[0].string())) << "the copy's path is logged";
+        EXPECT_NE(ReadRows(file).at(c.key), before.at(c.key)) << "the value was replaced in the file";
+        Restart();
+        db->AddCoins(10);
+        EXPECT_EQ(FilesStartingWith(dir, "prefs.db.damaged-value-").size(), 1u) << "a sound value makes no copy";
+    }
+}
+
 }  // namespace

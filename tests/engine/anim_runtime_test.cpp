@@ -12,6 +12,7 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/core/log.h"
+#include "engine/render/null_renderer.h"
 
 namespace fs = std::filesystem;
 using namespace ae;
@@ -380,6 +381,58 @@ TEST(AnimSkins, SkinsSwapShapesAndColours) {
     EXPECT_FALSE(sk.SetSkin("missing"));
     EXPECT_EQ(sk.skinName(), "blue");
     EXPECT_TRUE(log.Has("no skin 'missing'"));
+}
+
+// Records what a draw list sends.
+struct ShapeRecorder : NullRenderer {
+    struct Sent {
+        std::uint64_t key;
+        std::vector<Vec2> points;
+        Affine toScreen;
+    };
+    std::vector<Sent> shapes;
+    int polygons = 0;
+    void FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color) override {
+        shapes.push_back({key, points, toScreen});
+    }
+    void FillPolygon(const std::vector<Vec2>&, Color) override { ++polygons; }
+};
+
+TEST(AnimSkins, EveryPieceGoesToTheRendererAsAKeyedShapePlacedOnTheScreen) {
+    auto d = Rig();
+    Skeleton sk(d);
+    sk.bones[1].rotation = 30;
+    sk.UpdateWorldTransform();
+    DrawList list;
+    sk.BuildDrawList(Affine::TRS({1, 2}, 0, {-1.5f, 1.5f}), list);  // mirrored, as a fighter facing left
+    ASSERT_EQ(list.items.size(), 3u);
+    const ShapeData& circle = sk.SlotShapes(1)->at(0);
+    EXPECT_EQ(list.items[1].key, circle.outlineKey);
+    EXPECT_EQ(list.items[2].key, circle.fillKey);
+    EXPECT_NE(circle.fillKey, circle.outlineKey);
+
+    CameraView view;
+    view.center = {1, 2};
+    ShapeRecorder r;
+    list.RenderWorld(r, view);
+    ASSERT_EQ(r.shapes.size(), 3u) << "one shape per piece, outlines included";
+    EXPECT_EQ(r.polygons, 0);
+    // The placement carries the shape's own outline to the points drawn (in either order: a
+    // mirrored piece's points are reversed to keep their winding).
+    const std::vector<Vec2>& own = circle.fillPoints;
+    const auto& sent = r.shapes[2];
+    ASSERT_EQ(sent.points.size(), own.size());
+    for (Vec2 p : own) {
+        Vec2 q = sent.toScreen.Apply(p);
+        float best = 1e9f;
+        for (Vec2 s : sent.points) best = std::min(best, Vec2::Distance(q, s));
+        EXPECT_LT(best, 1e-3f);
+    }
+
+    ShapeRecorder mapped;  // through a general mapping there is no placement: plain polygons
+    list.Render(mapped, [](Vec2 p) { return p * 10.f; }, 10.f);
+    EXPECT_TRUE(mapped.shapes.empty());
+    EXPECT_EQ(mapped.polygons, 3);
 }
 
 TEST(AnimSkins, CombinedSkinsLayerLeftToRight) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -274,6 +275,18 @@ TEST_F(SoundTest, BrokenAndUnsafeClipNamesAreRefused) {
     }
     EXPECT_TRUE(sm.Clip("hit"));
     EXPECT_TRUE(sm.Clip("hit.wav"));
+}
+
+// A clip that is a FIFO or a link to an endless device is refused before anything reads it.
+TEST_F(SoundTest, AClipThatIsNotARegularFileIsRefusedUnread) {
+    ASSERT_EQ(mkfifo((dir_ / "sounds" / "pipe.wav").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir_ / "sounds" / "endless.wav");
+    EXPECT_FALSE(sm.Clip("pipe"));
+    EXPECT_FALSE(sm.Clip("endless"));
+    EXPECT_EQ(LogLinesWith((dir_ / "sounds" / "pipe.wav").string() + " (a FIFO, not a regular file)"), 1);
+    EXPECT_EQ(LogLinesWith((dir_ / "sounds" / "endless.wav").string() + " (a character device"), 1);
+    EXPECT_EQ(sm.PlayOnce("pipe"), 0);
+    EXPECT_EQ(LogLinesWith("pipe.wav"), 1);  // once
 }
 
 TEST_F(SoundTest, ClipsAreCachedWithTheirLength) {

@@ -1,5 +1,6 @@
 // JSON assets by path: good, missing and broken files.
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,40 @@ TEST_F(AssetsTest, AFileFixedAfterAFailureLoads) {
     auto j = Assets::LoadJson("late");
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->size(), 2u);
+}
+
+// What is not a regular file of an asset's size is never read: the load returns at once, with a
+// line naming the path and why.
+TEST_F(AssetsTest, AFifoADeviceOrAHugeFileIsRefusedUnread) {
+    struct Case {
+        const char* file;
+        const char* why;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"pipe.json", "a FIFO, not a regular file", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"endless.json", "a character device, not a regular file",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"nowhere.json", "a broken link", [](const fs::path& p) { fs::create_symlink("gone.json", p); }},
+        {"huge.json", "bytes, above the limit of",
+         [](const fs::path& p) {
+             std::ofstream(p) << "[";
+             fs::resize_file(p, Assets::kMaxTextBytes + 1);  // sparse: nothing is written
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        c.make(dir_ / c.file);
+        LogCapture log;
+        EXPECT_EQ(Assets::LoadJson(c.file), nullptr);
+        EXPECT_EQ(Assets::ReadText(c.file), std::nullopt);
+        EXPECT_TRUE(log.Contains((dir_ / c.file).string()));
+        EXPECT_TRUE(log.Contains(c.why)) << (log.lines.empty() ? "" : log.lines.back());
+    }
+    // A link to a regular file is read as the file.
+    Write("real.json", "[1]");
+    fs::create_symlink(dir_ / "real.json", dir_ / "linked.json");
+    ASSERT_NE(Assets::LoadJson("linked"), nullptr);
+    EXPECT_EQ(Assets::LoadJson("linked")->size(), 1u);
 }
 
 }  // namespace

@@ -298,6 +298,89 @@ TEST_F(Lifecycle, ExecutionOrderSetLaterAppliesToExistingComponents) {
                                    "a.LateUpdate"}));
 }
 
+// ---- the frame's walks over the components while a component changes the list
+
+struct MidFrameCase {
+    const char* name;
+    // Runs inside the first Update of "c", which lies between "a" and "b".
+    std::function<void(Trace&, GameObject* a, GameObject* b)> change;
+    Lines frame;  // Update and LateUpdate of the frame of the change, with what the change wrote
+    Lines next;   // the whole next frame
+    std::size_t objectsAfter;
+};
+
+void PrintTo(const MidFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class MidFrame : public coretest::WorldTest, public ::testing::WithParamInterface<MidFrameCase> {};
+
+TEST_P(MidFrame, EveryWalkSeesTheListAsItBeganAndTheNextFrameTheNewOne) {
+    struct Changer : Cloneable<Changer, Probe> {
+        std::function<void()> change;
+        void Update() override {
+            Probe::Update();
+            if (auto f = std::move(change)) f();
+        }
+    };
+    world.SetExecutionOrder<ProbeOf<3>>(-5);
+    GameObject* a = GameObject::Create("a");
+    AddProbe<ProbeOf<0>>(a, trace, "a");
+    Changer* c = AddProbe<Changer>(GameObject::Create("c"), trace, "c");
+    GameObject* b = GameObject::Create("b");
+    AddProbe<ProbeOf<0>>(b, trace, "b");
+    world.Step(0.02f);
+    trace.Take();
+    c->change = [&] { GetParam().change(trace, a, b); };
+    world.Step(0.02f);
+    Lines frame;
+    for (auto& l : trace.Take())
+        if (l.find("FixedUpdate") == std::string::npos) frame.push_back(l);
+    EXPECT_EQ(frame, GetParam().frame);
+    world.Step(0.02f);
+    EXPECT_EQ(trace.Take(), GetParam().next);
+    EXPECT_EQ(world.ObjectCount(), GetParam().objectsAfter);
+}
+
+Lines Each(std::initializer_list<const char*> ids, std::initializer_list<const char*> callbacks) {
+    Lines out;
+    for (const char* cb : callbacks)
+        for (const char* id : ids) out.push_back(std::string(id) + "." + cb);
+    return out;
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MidFrame,
+    ::testing::Values(
+        MidFrameCase{"AddedAheadOfTheWalk",
+                     [](Trace& t, GameObject*, GameObject*) { AddProbe<ProbeOf<3>>(GameObject::Create("n"), t, "n"); },
+                     Join({{"a.Update", "c.Update", "n.Awake", "n.OnEnable", "b.Update"},
+                           Each({"a", "c", "b"}, {"LateUpdate"})}),
+                     Join({{"n.Start"}, Each({"n", "a", "c", "b"}, {"FixedUpdate", "Update", "LateUpdate"})}), 4},
+        MidFrameCase{"OrderChanged",
+                     [](Trace&, GameObject*, GameObject*) { World::Current().SetExecutionOrder<ProbeOf<0>>(-1); },
+                     Join({Each({"a", "c", "b"}, {"Update"}), Each({"a", "b", "c"}, {"LateUpdate"})}),
+                     Each({"a", "b", "c"}, {"FixedUpdate", "Update", "LateUpdate"}), 3},
+        MidFrameCase{"LaterOneDestroyedAtOnce", [](Trace&, GameObject*, GameObject* b) { DestroyImmediate(b); },
+                     Join({{"a.Update", "c.Update", "b.OnDisable", "b.OnDestroy"}, Each({"a", "c"}, {"LateUpdate"})}),
+                     Each({"a", "c"}, {"FixedUpdate", "Update", "LateUpdate"}), 2},
+        MidFrameCase{"EarlierOneDestroyedAtTheEnd", [](Trace&, GameObject* a, GameObject*) { Destroy(a); },
+                     Join({Each({"a", "c", "b"}, {"Update", "LateUpdate"}), {"a.OnDisable", "a.OnDestroy"}}),
+                     Each({"c", "b"}, {"FixedUpdate", "Update", "LateUpdate"}), 2},
+        MidFrameCase{"ComponentRemovedAndAnotherAdded",
+                     [](Trace& t, GameObject* a, GameObject*) {
+                         Destroy(a->GetComponent<ProbeOf<0>>());
+                         AddProbe<ProbeOf<0>>(a, t, "a2");
+                     },
+                     Join({{"a.Update", "c.Update", "a2.Awake", "a2.OnEnable", "b.Update"},
+                           Each({"a", "c", "b"}, {"LateUpdate"}), {"a.OnDisable", "a.OnDestroy"}}),
+                     Join({{"a2.Start"}, Each({"c", "b", "a2"}, {"FixedUpdate", "Update", "LateUpdate"})}), 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- destroy and handles
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {

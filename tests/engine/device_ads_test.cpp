@@ -5,6 +5,7 @@
 
 #include "engine/ui/ui.h"
 #include "engine/device/video_panel.h"
+#include "engine/input/raw_input.h"
 
 using namespace ae;
 using Load = ScriptedVideoSource::LoadOutcome;
@@ -176,7 +177,9 @@ TEST_F(AdsTest, LocalNetworkFillsAfterHalfASecondAndFailsByItsRates) {
 }
 
 TEST_F(AdsTest, VideoPanelCountsDownAndPaysOnlyWhenWatched) {
-    for (bool watchToEnd : {true, false}) {
+    for (bool watchToEnd : {true, false})
+    for (bool byEscape : {false, true}) {
+        SCOPED_TRACE(std::string(watchToEnd ? "watched" : "skipped") + (byEscape ? ", closed by Escape" : ", closed by tap"));
         AdNetworks::SetPrimary(std::make_unique<PrimaryAdNetwork>(std::make_unique<LocalVideoSource>(AdsConfig{})));
         InitPrimary();
         auto ad = AdNetworks::Primary().NewRewardedAd("unit");
@@ -196,8 +199,25 @@ TEST_F(AdsTest, VideoPanelCountsDownAndPaysOnlyWhenWatched) {
         EXPECT_FALSE(uiModule.Tap({640, 360}));
         Step(watchToEnd ? 5 * 60 + 2 : 2 * 60);
         EXPECT_EQ(panel->watched(), watchToEnd);
-        // The close button, tapped.
-        EXPECT_TRUE(uiModule.Tap(panel->closeButton()->GetComponent<UIRect>()->ScreenCenter()));
+        if (byEscape) {
+            // Escape (the phone's Back) closes it as its close button does, and nothing after
+            // the panel in the frame sees the key.
+            bool seenAfter = false;
+            auto* after = GameObject::Create("After");
+            struct Reader : Behaviour {
+                bool* seen = nullptr;
+                void Update() override { *seen = *seen || RawInput::GetKeyDown(Key::Escape); }
+            };
+            after->AddComponent<Reader>()->seen = &seenAfter;
+            RawInput::SetKey(Key::Escape, true);
+            Step(1);
+            RawInput::BeginFrame();
+            RawInput::SetKey(Key::Escape, false);
+            EXPECT_FALSE(seenAfter);
+            Destroy(after);
+        } else {
+            EXPECT_TRUE(uiModule.Tap(panel->closeButton()->GetComponent<UIRect>()->ScreenCenter()));
+        }
         Step(2);
         EXPECT_EQ(VideoPanel::Current(), nullptr);
         EXPECT_EQ(below, 0);

@@ -124,6 +124,20 @@ TEST_F(InputTest, KeyboardDecidesAnAxisOnlyWhenTheJoystickReadsExactlyZero) {
     }
 }
 
+TEST_F(InputTest, AKeyTakenThisFrameReadsAsNotPressedUntilItsNextPress) {
+    RawInput::SetKey(Key::Escape, true);
+    EXPECT_TRUE(RawInput::TakeKeyDown(Key::Escape));
+    EXPECT_FALSE(RawInput::GetKeyDown(Key::Escape));
+    EXPECT_FALSE(RawInput::TakeKeyDown(Key::Escape));
+    EXPECT_TRUE(RawInput::GetKey(Key::Escape));  // still held
+    EXPECT_FALSE(RawInput::TakeKeyDown(Key::Enter));
+    RawInput::BeginFrame();
+    RawInput::SetKey(Key::Escape, false);
+    RawInput::BeginFrame();
+    RawInput::SetKey(Key::Escape, true);
+    EXPECT_TRUE(RawInput::GetKeyDown(Key::Escape));
+}
+
 TEST_F(InputTest, UnknownButtonReadsFalseAndIsLoggedOnce) {
     auto warns = Log::Count(LogLevel::Warn);
     EXPECT_FALSE(VirtualInput::Current().GetButtonDown("BtnNoSuch"));

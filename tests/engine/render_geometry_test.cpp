@@ -154,3 +154,66 @@ TEST(RenderGeometry, ClippedTriangleAreaCountsOnlyWhatIsInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- rasters of outlines, for the shape cache
+
+TEST(RenderGeometry, CoverageIsTheShareOfEachPixelInside) {
+    // A 4 x 3 rectangle from (0.5, 0.5): whole pixels inside, half pixels along the sides,
+    // quarters at the corners, nothing outside.
+    const std::vector<Vec2> box{{0.5f, 0.5f}, {4.5f, 0.5f}, {4.5f, 3.5f}, {0.5f, 3.5f}};
+    std::vector<Vec2> reversed(box.rbegin(), box.rend());
+    for (const std::vector<Vec2>* poly : {&box, static_cast<const std::vector<Vec2>*>(&reversed)}) {
+        std::vector<std::uint8_t> out;
+        RasterizeCoverage(*poly, Affine{}, 6, 5, out);
+        ASSERT_EQ(out.size(), 30u);
+        auto at = [&](int x, int y) { return static_cast<int>(out[static_cast<std::size_t>(y * 6 + x)]); };
+        EXPECT_EQ(at(2, 2), 255);
+        EXPECT_NEAR(at(0, 2), 128, 1) << "left side";
+        EXPECT_NEAR(at(2, 0), 128, 1) << "top side";
+        EXPECT_NEAR(at(4, 3), 64, 1) << "corner";
+        EXPECT_EQ(at(5, 2), 0);
+        EXPECT_EQ(at(2, 4), 0);
+    }
+}
+
+TEST(RenderGeometry, CoverageFollowsConcaveOutlinesAndThePlacement) {
+    // An L: the notch at the top right stays empty; placed at twice the size, shifted by 1.
+    const std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<std::uint8_t> out;
+    RasterizeCoverage(ell, Affine{2, 0, 0, 2, 1, 1}, 6, 6, out);
+    auto at = [&](int x, int y) { return static_cast<int>(out[static_cast<std::size_t>(y * 6 + x)]); };
+    EXPECT_EQ(at(1, 1), 255);
+    EXPECT_EQ(at(4, 1), 255);
+    EXPECT_EQ(at(1, 4), 255);
+    EXPECT_EQ(at(4, 4), 0) << "the notch";
+    EXPECT_EQ(at(0, 0), 0);
+    EXPECT_EQ(at(5, 2), 0);
+
+    RasterizeCoverage({{0, 0}, {1, 0}}, Affine{}, 4, 4, out);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0), 16) << "fewer than three points cover nothing";
+}
+
+TEST(RenderGeometry, OutlineKeysNameOutlinesByTheirPoints) {
+    const std::vector<Vec2> a{{0, 0}, {1, 0}, {0, 1}};
+    std::vector<Vec2> moved = a;
+    moved[2].y = 1.0001f;
+    EXPECT_EQ(OutlineKey(a), OutlineKey(std::vector<Vec2>(a)));
+    EXPECT_NE(OutlineKey(a), OutlineKey(moved));
+    EXPECT_NE(OutlineKey(a), OutlineKey({{0, 0}, {1, 0}}));
+    EXPECT_NE(OutlineKey({}), 0u);
+}
+
+TEST(RenderGeometry, AffineInverseAndStretch) {
+    Affine m = Affine::TRS({3, -2}, 30, {2, 0.5f});
+    Affine back = m.Inverse();
+    Vec2 p = back.Apply(m.Apply({1.5f, -4}));
+    EXPECT_NEAR(p.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(p.y, -4.f, 1e-4f);
+    EXPECT_NEAR(m.MaxStretch(), 2.f, 1e-4f);
+    EXPECT_NEAR((Affine{-3, 0, 0, 1, 0, 0}).MaxStretch(), 3.f, 1e-5f) << "a mirror stretches by its size";
+    EXPECT_EQ((Affine{1, 2, 2, 4, 5, 6}).Inverse(), Affine{}) << "a flat transform has no inverse";
+}
+
+}  // namespace

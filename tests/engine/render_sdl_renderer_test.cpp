@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/geometry.h"
 #include "engine/render/sdl_renderer.h"
 #include "png_reader.h"
 
@@ -139,6 +139,95 @@ TEST_F(SdlRendererTest, CountsWhatAFrameSends) {
     renderer->FillRect({0, 0, 10, 10}, Color::White());
     renderer->EndFrame();
     EXPECT_EQ(renderer->lastFrame().fill(), 0.0) << "nothing is counted once counting stops";
+}
+
+// ---- rig parts from cached rasters
+
+// A rounded part in its own frame: a unit-ish capsule outline, counter-clockwise.
+std::vector<Vec2> Part(float length, float radius) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= 12; ++i) {
+        float a = -kPi / 2 + kPi * static_cast<float>(i) / 12.f;
+        pts.push_back({length + std::cos(a) * radius, std::sin(a) * radius});
+    }
+    for (int i = 0; i <= 12; ++i) {
+        float a = kPi / 2 + kPi * static_cast<float>(i) / 12.f;
+        pts.push_back({std::cos(a) * radius, std::sin(a) * radius});
+    }
+    return pts;
+}
+
+std::vector<Vec2> Placed(const std::vector<Vec2>& pts, const Affine& m) {
+    std::vector<Vec2> out;
+    for (Vec2 p : pts) out.push_back(m.Apply(p));
+    return out;
+}
+
+TEST_F(SdlRendererTest, RigPartsAreQuadsFromOneTextureRasterizedOncePerSize) {
+    Open(1280, 720);
+    const std::vector<Vec2> parts[3] = {Part(1, 0.3f), Part(0.6f, 0.2f), Part(2, 0.4f)};
+    auto frame = [&](float degrees, float scale) {
+        renderer->BeginFrame(Color::Black());
+        for (int k = 0; k < 12; ++k) {
+            const auto& pts = parts[k % 3];
+            Affine m = Affine::TRS({100.f + 90.f * static_cast<float>(k), 300}, degrees + 20.f * static_cast<float>(k),
+                                   {scale, -scale});
+            renderer->FillShape(OutlineKey(pts), Placed(pts, m), m, Color::RGB(200, 120, 60));
+        }
+        renderer->EndFrame();
+        return renderer->lastFrame();
+    };
+    renderer->CountFrames(true);
+    SdlRenderer::FrameStats f = frame(0, 40);
+    EXPECT_EQ(f.pieces, 12);
+    EXPECT_EQ(f.triangles, 24) << "two triangles a part";
+    EXPECT_EQ(f.geometryCalls, 1) << "every part from the same texture";
+    EXPECT_EQ(f.shapesRasterized, 3) << "each outline once";
+    EXPECT_EQ(frame(35, 40).shapesRasterized, 0) << "turned, the same rasters serve";
+    EXPECT_EQ(frame(35, 43).shapesRasterized, 0) << "a little larger, still within the raster's size";
+    EXPECT_EQ(frame(35, 80).shapesRasterized, 3) << "twice the size: new rasters";
+    EXPECT_EQ(renderer->cachedShapes(), 6u);
+
+    // Key 0 and outlines too large for the cache are tessellated as before.
+    renderer->BeginFrame(Color::Black());
+    renderer->FillShape(0, Placed(parts[0], Affine::TRS({300, 300}, 0, {40, 40})), Affine::TRS({300, 300}, 0, {40, 40}),
+                        Color::White());
+    Affine huge = Affine::TRS({640, 360}, 0, {600, 600});
+    renderer->FillShape(OutlineKey(parts[2]), Placed(parts[2], huge), huge, Color::White());
+    renderer->EndFrame();
+    EXPECT_GT(renderer->lastFrame().triangles, 4);
+    EXPECT_EQ(renderer->lastFrame().shapesRasterized, 0);
+}
+
+TEST_F(SdlRendererTest, ARigPartLooksLikeThePolygonItStandsFor) {
+    Open(1280, 720);
+    const std::vector<Vec2> pts = Part(1.2f, 0.5f);
+    const Color fill = Color::RGB(240, 200, 40), back = Color::RGB(20, 30, 90);
+    Affine left = Affine::TRS({200, 300}, 25, {60, -60}), right = Affine::TRS({700, 300}, 25, {60, -60});
+    renderer->BeginFrame(back);
+    renderer->FillShape(OutlineKey(pts), Placed(pts, left), left, fill);
+    renderer->FillPolygon(Placed(pts, right), fill);
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    pngtest::Decoded d = Shot();
+    ASSERT_EQ(d.w, 1280u);
+    int worst = 0, edgePixels = 0;
+    for (int y = 200; y < 420; ++y)
+        for (int x = 120; x < 400; ++x) {
+            std::vector<int> a = At(d, x, y), b = At(d, x + 500, y);
+            int diff = 0;
+            for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(a[c] - b[c]));
+            worst = std::max(worst, diff);
+            if (a[0] != 20 && a[0] != 240) ++edgePixels;
+        }
+    EXPECT_LE(worst, 96) << "at most a soft edge pixel apart";
+    EXPECT_GT(edgePixels, 100) << "the outline is smoothed where it meets the background";
+    Vec2 inside = left.Apply({0.6f, 0}), outside = left.Apply({0.6f, 0.6f}), edge = left.Apply({0.6f, 0.5f});
+    EXPECT_EQ(At(d, static_cast<int>(inside.x), static_cast<int>(inside.y)), (std::vector<int>{240, 200, 40}));
+    EXPECT_EQ(At(d, static_cast<int>(outside.x), static_cast<int>(outside.y)), (std::vector<int>{20, 30, 90}));
+    std::vector<int> mixed = At(d, static_cast<int>(edge.x), static_cast<int>(edge.y));
+    EXPECT_GT(mixed[0], 20);
+    EXPECT_LT(mixed[0], 240) << "the edge pixel is a mix";
 }
 
 }  // namespace

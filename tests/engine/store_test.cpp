@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,14 +20,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
 using ae::PrefStore;
 using ae::Prefs;
+using Notice = ae::PrefStore::Notice;
 
 namespace {
 
@@ -622,6 +629,434 @@ TEST_F(StoreFileTest, HeadlessRunWithoutAFolderTouchesNoFolder) {
     Prefs::SetNoDataDir(false);
     if (old) setenv("XDG_DATA_HOME", oldValue.c_str(), 1); else unsetenv("XDG_DATA_HOME");
     Prefs::Set(std::move(saved));
+}
+
+
+// ---- a save that cannot be kept ----
+
+// Every file of the folder with its size and a digest of its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string bytes = ReadBytes(e.path());
+        out[e.path().filename().string()] =
+            std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return out;
+}
+
+int CountLines(const coretest::LogCapture& log, const std::string& part) {
+    int n = 0;
+    for (const auto& l : log.lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+bool WriteProcFile(const char* path, const std::string& text) {
+    int fd = ::open(path, O_WRONLY);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+constexpr int kNoNamespace = 77;
+
+// Runs body in a child process with mount rights of its own (a user and mount namespace), where a
+// folder can be made read-only or a small file system mounted even for the superuser, whom file
+// modes do not stop. The child's failures are printed as it goes; returns its exit status, or
+// kNoNamespace when the system gives no such namespace.
+int InMountNamespace(const std::function<void()>& body) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoNamespace);
+        WriteProcFile("/proc/self/setgroups", "deny");
+        if (!WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            _exit(kNoNamespace);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Inside InMountNamespace: dir becomes a read-only view of itself.
+bool MountReadOnly(const fs::path& dir) {
+    struct statvfs sv {};
+    if (statvfs(dir.c_str(), &sv) != 0) return false;
+    unsigned long flags = MS_BIND | MS_REMOUNT | MS_RDONLY;
+    // The flags the mount already has must be kept in a namespace of one's own.
+    if (sv.f_flag & ST_NOSUID) flags |= MS_NOSUID;
+    if (sv.f_flag & ST_NODEV) flags |= MS_NODEV;
+    if (sv.f_flag & ST_NOEXEC) flags |= MS_NOEXEC;
+    return mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, dir.c_str(), nullptr, flags, nullptr) == 0;
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    bool writeAhead;  // the save was left in write-ahead mode (saves of earlier versions)
+};
+
+class StoreReadOnlyTest : public TempDirTest, public ::testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    // A save of 5,000 coins, closed.
+    void MakeSave() {
+        {
+            auto s = PrefStore::OpenFile(path_);
+            s->SetInt("coins", 5000);
+            s->SetString("name", "p");
+        }
+        if (GetParam().writeAhead) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE prefs SET value=5001 WHERE key='coins'", nullptr,
+                         nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        before_ = FolderBytes(dir_);
+    }
+    int coins() const { return GetParam().writeAhead ? 5001 : 5000; }
+
+    // What a game does on the folder as it now is: it reads the save, is told, plays on, and
+    // leaves every file as it was.
+    void PlayOnTheFolder() {
+        coretest::LogCapture log;
+        auto s = PrefStore::OpenFile(path_);
+        EXPECT_EQ(s->notice(), Notice::ReadOnly);
+        EXPECT_FALSE(s->savesProgress());
+        EXPECT_EQ(s->GetInt("coins"), coins());
+        EXPECT_EQ(s->GetString("name"), "p");
+        EXPECT_EQ(s->keysAtOpen(), 2u);
+        EXPECT_TRUE(log.Contains("cannot be written"));
+        s->SetInt("coins", 1);
+        {
+            PrefStore::Batch b(*s);
+            s->SetInt("gems", 2);
+        }
+        EXPECT_EQ(s->GetInt("coins"), 1);  // the run plays on in memory
+        EXPECT_EQ(s->CopyAside("kept"), "");
+        s.reset();
+        EXPECT_EQ(FolderBytes(dir_), before_);
+    }
+    std::map<std::string, std::string> before_;
+};
+
+// A read-only folder, made so even for the superuser (a read-only mount in a namespace of the
+// test's own), or by its mode where the test does not run as the superuser.
+TEST_P(StoreReadOnlyTest, AReadOnlyFolderIsReadAndNothingIsWritten) {
+    MakeSave();
+    int status = InMountNamespace([&] {
+        if (!MountReadOnly(dir_)) {
+            ADD_FAILURE() << "could not mount " << dir_ << " read-only";
+            return;
+        }
+        PlayOnTheFolder();
+    });
+    if (status != kNoNamespace) {
+        EXPECT_EQ(status, 0);
+        return;
+    }
+    if (::geteuid() == 0) GTEST_SKIP() << "no mount namespace, and the superuser writes through any file mode";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    PlayOnTheFolder();
+    fs::permissions(dir_, fs::perms::owner_all);
+}
+
+// The read-only open itself, on a folder that could be written: nothing is made or changed.
+TEST_P(StoreReadOnlyTest, AStoreOpenedReadOnlyWritesNothing) {
+    MakeSave();
+    auto s = PrefStore::OpenFileReadOnly(path_);
+    EXPECT_EQ(s->notice(), Notice::ReadOnly);
+    EXPECT_EQ(s->GetInt("coins"), coins());
+    s->SetInt("coins", 1);
+    s->DeleteAll();
+    EXPECT_FALSE(s->RetryPendingWrites());
+    s.reset();
+    EXPECT_EQ(FolderBytes(dir_), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoreReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"RollbackJournal", false}, ReadOnlyCase{"WriteAhead", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, AReadOnlyOpenOfNothingOrOfADamagedFileLeavesTheFolderAsItIs) {
+    auto none = PrefStore::OpenFileReadOnly(path_);
+    EXPECT_EQ(none->notice(), Notice::ReadOnly);
+    none->SetInt("coins", 1);
+    none.reset();
+    EXPECT_TRUE(fs::is_empty(dir_));
+
+    WriteBytes(path_, "not a database");
+    coretest::LogCapture log;
+    auto damaged = PrefStore::OpenFileReadOnly(path_);
+    EXPECT_EQ(damaged->notice(), Notice::ReadOnly);
+    EXPECT_EQ(damaged->quarantinedPath(), "");
+    EXPECT_TRUE(damaged->Keys().empty());
+    EXPECT_TRUE(log.Contains("left as it is"));
+    damaged.reset();
+    EXPECT_EQ(FolderBytes(dir_).size(), 1u);
+    EXPECT_EQ(ReadBytes(path_), "not a database");
+}
+
+// A disk that refuses writes: the player is told once (one log line, one notice), the game plays
+// on with every change in memory, and what was held back is written at a retry once the disk
+// has room again. fill() makes the disk refuse, free() gives room again.
+void PlayOnAFailingDisk(const std::string& path, const std::function<void()>& fill,
+                        const std::function<void()>& free) {
+    auto s = PrefStore::OpenFile(path);
+    ASSERT_EQ(s->notice(), Notice::None);
+    s->SetInt("coins", 5000);
+    s->SetString("name", "p");
+    fill();
+    coretest::LogCapture log;
+    for (int i = 1; i <= 40; ++i) s->SetInt("coins", 5000 + i);
+    {
+        PrefStore::Batch b(*s);
+        s->SetInt("gems", 7);
+        s->DeleteKey("name");
+    }
+    EXPECT_EQ(s->notice(), Notice::WriteFailing);
+    EXPECT_TRUE(s->savesProgress());
+    EXPECT_EQ(s->GetInt("coins"), 5040);
+    EXPECT_EQ(s->GetInt("gems"), 7);
+    EXPECT_FALSE(s->HasKey("name"));
+    EXPECT_EQ(CommittedInt(path, "coins"), 5000);  // the file as last committed, intact
+    EXPECT_FALSE(s->RetryPendingWrites());          // still no room
+    EXPECT_EQ(CountLines(log, "cannot write " + path), 1) << "told once";
+    EXPECT_LE(log.lines.size(), 3u) << "no flood of lines";
+
+    free();
+    EXPECT_TRUE(s->RetryPendingWrites());
+    EXPECT_EQ(s->notice(), Notice::None);
+    EXPECT_EQ(CommittedInt(path, "coins"), 5040);
+    EXPECT_EQ(CommittedInt(path, "gems"), 7);
+    s->SetInt("coins", 6000);  // write-through again
+    EXPECT_EQ(CommittedInt(path, "coins"), 6000);
+    s.reset();
+    auto again = PrefStore::OpenFile(path);
+    EXPECT_EQ(again->GetInt("coins"), 6000);
+    EXPECT_EQ(again->GetInt("gems"), 7);
+    EXPECT_FALSE(again->HasKey("name"));
+}
+
+// A small file system filled up, in a namespace of the test's own.
+TEST_F(StoreFileTest, AFullDiskIsToldOnceAndItsProgressIsWrittenWhenThereIsRoom) {
+    const fs::path mnt = dir_ / "small";
+    fs::create_directories(mnt);
+    int status = InMountNamespace([&] {
+        if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=256k") != 0) {
+            ADD_FAILURE() << "could not mount a small file system";
+            return;
+        }
+        const fs::path filler = mnt / "filler";
+        PlayOnAFailingDisk(
+            (mnt / "prefs.db").string(),
+            [&] {
+                std::ofstream out(filler, std::ios::binary);
+                std::string block(4096, 'x');
+                while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {}
+            },
+            [&] { fs::remove(filler); });
+    });
+    if (status != kNoNamespace) {
+        EXPECT_EQ(status, 0);
+        return;
+    }
+    // No namespace: the disk refuses the store's journal instead (a folder where it must go).
+    const std::string path = (dir_ / "prefs.db").string();
+    PlayOnAFailingDisk(
+        path, [&] { fs::create_directory(path + "-journal"); }, [&] { fs::remove(path + "-journal"); });
+}
+
+TEST_F(StoreFileTest, AFailingDiskGetsOneLastTryWhenTheStoreCloses) {
+    auto s = PrefStore::OpenFile(path_);
+    s->SetInt("coins", 5000);
+    fs::create_directory(path_ + "-journal");
+    s->SetInt("coins", 5001);
+    ASSERT_EQ(s->notice(), Notice::WriteFailing);
+    fs::remove(path_ + "-journal");
+    s.reset();
+    EXPECT_EQ(CommittedInt(path_, "coins"), 5001);
+}
+
+struct SwapCase {
+    const char* name;
+    bool deleted;  // the file is deleted; else another save is put in its place
+};
+
+class StoreSwapTest : public TempDirTest, public ::testing::WithParamInterface<SwapCase> {};
+
+// A backup restored or a sync tool: the running game notices that its file is not the one it
+// opened, tells the player, plays on in memory, and never writes into or over the new file.
+TEST_P(StoreSwapTest, AFileReplacedWhileTheGameRunsIsNeitherWrittenIntoNorOver) {
+    auto s = PrefStore::OpenFile(path_);
+    s->SetInt("coins", 5000);
+    s->SetString("name", "p");
+    const std::string other = (dir_ / "restored.db").string();
+    {
+        auto r = PrefStore::OpenFile(other);
+        r->SetInt("coins", 777);
+    }
+    if (GetParam().deleted)
+        fs::remove(path_);
+    else
+        fs::rename(other, path_);
+    const auto swapped = FolderBytes(dir_);
+
+    coretest::LogCapture log;
+    s->SetInt("coins", 6000);
+    {
+        PrefStore::Batch b(*s);
+        s->SetInt("gems", 3);
+    }
+    s->SetInt("coins", 6001);
+    EXPECT_EQ(s->notice(), Notice::Replaced);
+    EXPECT_FALSE(s->savesProgress());
+    EXPECT_EQ(CountLines(log, "replaced"), 1);
+    EXPECT_EQ(s->GetInt("coins"), 6001);  // the game goes on
+    EXPECT_EQ(s->GetString("name"), "p");
+    EXPECT_FALSE(s->RetryPendingWrites());
+
+    // A game started now has the new file to itself.
+    if (!GetParam().deleted) {
+        auto next = PrefStore::OpenFile(path_);
+        EXPECT_EQ(next->notice(), Notice::None);
+        EXPECT_EQ(next->GetInt("coins"), 777);
+        next->SetInt("coins", 888);
+        s->SetInt("coins", 6002);
+        next.reset();
+    }
+    s.reset();
+    if (GetParam().deleted) {
+        EXPECT_EQ(FolderBytes(dir_), swapped) << "the deleted save is not made again";
+        return;
+    }
+    EXPECT_FALSE(fs::exists(path_ + "-journal"));
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    auto after = PrefStore::OpenFile(path_);
+    EXPECT_EQ(after->quarantinedPath(), "");
+    EXPECT_EQ(after->GetInt("coins"), 888);
+    EXPECT_FALSE(after->HasKey("gems"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreSwapTest,
+                         ::testing::Values(SwapCase{"Replaced", false}, SwapCase{"Deleted", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lock is held on the save itself: there is no other file whose loss lets a second game in.
+TEST_F(StoreFileTest, NoFileCanBeDeletedToLetASecondGameWriteTheSave) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        auto s = PrefStore::OpenFile(path_);
+        s->SetInt("coins", 5000);
+        char ok = s->notice() == Notice::None ? 'y' : 'n';
+        if (write(fds[1], &ok, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    close(fds[1]);
+    char ok = 0;
+    ASSERT_EQ(read(fds[0], &ok, 1), 1);
+    close(fds[0]);
+    ASSERT_EQ(ok, 'y');
+
+    // Everything beside the save goes, as a cleaner or a player might remove it.
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename() != "prefs.db") fs::remove_all(e.path());
+    EXPECT_EQ(FolderBytes(dir_).size(), 1u);
+    {
+        coretest::LogCapture log;
+        auto second = PrefStore::OpenFile(path_);
+        EXPECT_EQ(second->notice(), Notice::InUseElsewhere);
+        EXPECT_TRUE(log.Contains("in use by another game"));
+        second->SetInt("coins", 1);
+    }
+    EXPECT_EQ(CommittedInt(path_, "coins"), 5000);
+    EXPECT_EQ(FolderBytes(dir_).size(), 1u);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    auto next = PrefStore::OpenFile(path_);
+    EXPECT_EQ(next->notice(), Notice::None);
+    EXPECT_EQ(next->GetInt("coins"), 5000);
+}
+
+// ---- values the load could not read ----
+
+// Before the first change that replaces a value that could not be read, the file is copied
+// aside as last committed: the copy holds the value's original bytes. Later changes make no
+// more copies; a change of a readable value makes none.
+TEST_F(StoreFileTest, AnUnreadableValueIsCopiedAsideBeforeItIsFirstReplaced) {
+    struct Case {
+        const char* name;
+        const char* row;  // kind, value
+        bool inBatch;
+    } cases[] = {
+        {"TextForAnInteger", "1, 'abc'", false},
+        {"BeyondTheIntegerRange", "0, 9999999999", true},
+        {"BytesForAnInteger", "0, X'00FF'", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        {
+            auto s = PrefStore::OpenFile(path_);
+            s->SetInt("coins", 0);
+            s->SetInt("gems", 5);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        std::string sql = std::string("REPLACE INTO prefs(key, kind, value) VALUES('coins', ") + c.row + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        auto s = PrefStore::OpenFile(path_);
+        EXPECT_EQ(s->GetInt("coins", 0), 0);
+        s->SetInt("gems", 6);  // a readable value: no copy
+        EXPECT_EQ(s->damagedCopyPath(), "");
+        coretest::LogCapture log;
+        {
+            std::unique_ptr<PrefStore::Batch> b;
+            if (c.inBatch) {
+                b = std::make_unique<PrefStore::Batch>(*s);
+                s->SetInt("gems", 7);  // not committed when the copy is made
+            }
+            s->SetInt("coins", 10);
+            s->SetInt("coins", 11);
+        }
+        std::string copy = s->damagedCopyPath();
+        ASSERT_NE(copy, "");
+        EXPECT_EQ(fs::path(copy).filename().string().rfind("prefs.db.damaged-value-", 0), 0u) << copy;
+        EXPECT_TRUE(log.Contains(copy));
+        EXPECT_TRUE(log.Contains("\"coins\""));
+        EXPECT_EQ(CommittedInt(path_, "coins"), 11);
+        sqlite3* kept = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &kept, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(kept, "SELECT kind || ', ' || quote(value) FROM prefs WHERE key='coins'", -1, &st,
+                                     nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        std::string row = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(kept);
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(CommittedInt(copy, "gems"), 6);  // as last committed
+        s->SetInt("coins", 12);
+        s.reset();
+        int copies = 0;
+        for (const auto& e : fs::directory_iterator(dir_))
+            copies += e.path().filename().string().rfind("prefs.db.damaged-value-", 0) == 0;
+        EXPECT_EQ(copies, 1);
+    }
 }
 
 }  // namespace

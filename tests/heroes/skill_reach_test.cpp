@@ -1,5 +1,6 @@
 // The skill objects that stay where they are spawned (or grow there) reach an opponent standing
-// near, at the distance the fighters start apart, and across the arena: the opponent takes the
+// near, at the distance the fighters start apart, and across the arena (or where the skill's blow
+// knocked it): the opponent takes the
 // skill's whole damage, the object goes back to the pool, and its particles are drawn over the
 // area its collider covers.
 #include <algorithm>
@@ -22,7 +23,7 @@ struct ReachCase {
 };
 
 constexpr float kStart = 2 * BattleArena::kStartX;
-constexpr float kNear = 3, kAcross = 20;
+constexpr float kNear = 3, kAcross = 20, kFarSide = 44;  // kFarSide: each some 8 units off a wall
 
 std::vector<ReachCase> Cases() {
     struct Skill {
@@ -38,13 +39,17 @@ std::vector<ReachCase> Cases() {
         {30, 2, 1.0f, true}, {31, 2, 1.0f, true},
         // the beam after the rush: the rush's strikes (0.8) and the beam's series (1.0)
         {30, 3, 1.8f, true},
-        // the burst around the fighter, out past the starting distance
-        {29, 2, 0, false},
+        // the burst around the fighter, out to the arena's far side
+        {29, 2, 0, true},
+        // streams that reach the opponent where a blow or a flurry knocked it: the flurry (0.85)
+        // and the orb's series (0.9); the blow (0.5) and the blast's series (1.0); seven blows
+        // (0.75) and the blast's series (1.7)
+        {20, 3, 1.75f, true}, {80, 3, 1.75f, true}, {32, 3, 1.5f, true}, {33, 3, 2.45f, true},
     };
     std::vector<ReachCase> out;
     for (const Skill& s : skills)
-        for (float d : {kNear, kStart, kAcross})
-            if (d != kAcross || s.across) out.push_back({s.hero, s.skill, s.damage, d});
+        for (float d : {kNear, kStart, kAcross, kFarSide})
+            if (d <= kStart || s.across) out.push_back({s.hero, s.skill, s.damage, d});
     return out;
 }
 

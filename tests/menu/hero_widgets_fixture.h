@@ -3,6 +3,7 @@
 // a canvas of its own for the widget under test.
 #include "data/db.h"
 #include "engine/ui/ui.h"
+#include "menu/hero_screens/unlock/btn_unlock_video.h"
 #include "menu/shell/gm.h"
 #include "menu/shell/menu_scene.h"
 #include "services/store_ctrl.h"
@@ -38,6 +39,15 @@ protected:
         return nullptr;
     }
     bool Shown(ae::GameObject* go) const { return go && go->activeInHierarchy(); }
+    // The unlock button shown under a screen's unlock buttons (".../Buttons"), pressed.
+    static bool PressUnlock(ae::GameObject* buttons) {
+        for (const char* b : {"BtnUnlockCoin", "BtnUnlockGem", "BtnUnlockVideo"})
+            if (ae::ui::Click(buttons, b)) return true;
+        return false;
+    }
+    static BtnUnlockVideo* VideoButton(ae::GameObject* buttons) {
+        return ae::ui::Find<BtnUnlockVideo>(buttons, "BtnUnlockVideo");
+    }
 
     QB_Interface* hub = nullptr;
     Db* db = nullptr;

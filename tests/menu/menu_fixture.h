@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/device/clock.h"
+#include "engine/input/raw_input.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui.h"
 #include "menu/shell/gm.h"
@@ -89,6 +90,20 @@ protected:
         return go && go->activeInHierarchy();
     }
     bool Click(const std::string& path) const { return ae::ui::Click(canvas, path); }
+    // A tap where the node shows on screen, as the mouse gives it: whatever lies on top takes it.
+    bool Tap(const std::string& path) const {
+        auto* rect = ae::ui::Find<ae::UIRect>(canvas, path);
+        return rect && world->Module<ae::UIModule>().Tap(rect->ScreenCenter());
+    }
+    // A key pressed for one frame and let go in the next, as the program's loop sees it.
+    void Press(ae::Key key) {
+        for (bool down : {true, false}) {
+            ae::RawInput::BeginFrame();
+            ae::RawInput::SetKey(key, down);
+            world->Step(kFrame);
+        }
+        ae::RawInput::BeginFrame();
+    }
 
     std::unique_ptr<ae::World> world;
     Db* db = nullptr;

@@ -53,6 +53,18 @@ protected:
         ASSERT_TRUE(hub->RewardLoaded);
     }
 
+    // The save in a file of the test's folder from here on, opened as the next start of the game
+    // opens it (the world is gone, the tables are a new process's); fresh: the file is removed.
+    void OpenSaveFile(bool fresh) {
+        world.reset();
+        HeroesUnlockData::RestoreShippedRows();
+        ae::Prefs::Set(nullptr);
+        const std::string file = dataDir + "/prefs.db";
+        if (fresh)
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+        ae::Prefs::Set(ae::PrefStore::OpenFile(file));
+    }
+
     // Steps until the video under way has been answered and the next one has loaded.
     void SettleVideo() {
         for (int i = 0; i < 600 && (hub->rewardPlaying() || !hub->RewardLoaded); ++i) Frames(1);

@@ -1,7 +1,12 @@
 // What a fight's end writes to the game state in each mode: the grade, the reward, receiving it
 // once, the triple reward by video, and pause around the end of the fight.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "battle/scene/gp_sound_ctrl.h"
 #include "battle/scene/gpui_ctrl.h"
+#include "data/commit_faults.h"
 #include "data/story_lvls_data.h"
 #include "engine/audio/sound_manager.h"
 #include "scenario/battle_fixture.h"
@@ -146,6 +151,72 @@ TEST_F(EndReward, KnockOutStopsTheChargeLoopsAndPauseHoldsTheResultPanel) {
     ae::Time::SetTimeScale(1);
     Frames(static_cast<int>(4.8f / kFrame));
     EXPECT_TRUE(GPUICtrl::Instance->panelWin->gameObject()->activeInHierarchy());
+}
+
+// A story level's first win, stopped at each commit of its receive: the next start holds the
+// coins with the stars and the next level, or none of them (the level still to be won).
+TEST_F(EndReward, AStoryWinStoppedAtAnyCommitIsPaidOnceOrStillToWin) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("aura_end_commits_" + std::to_string(::getpid()));
+    const std::string file = (dir / "prefs.db").string();
+    const int R = StoryLvlsData::GetLevelReward(0, 0);
+    struct Held {
+        int coins, earned, stars, level;
+    };
+    auto held = [&] {
+        return Held{db->player()->coins, ae::Prefs::Get().GetInt("nSpendCoin"), db->player()->storyLevels[0],
+                    db->player()->currentStoryLvl};
+    };
+    commit_faults::Install();
+    // failFrom 0: nothing fails; returns the commits of the receive.
+    auto run = [&](int failFrom, Held& before, Held& after) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ae::Prefs::Set(ae::PrefStore::OpenFile(file));
+        NewWorld(77);
+        world->RegisterScene(1, "Menu", [] { return true; });
+        Fight(EntityBattleInfo(GameMode::Story, 0, 0, 0, LevelOfDifficult::Easy));
+        EXPECT_LT(FramesUntil([&] { return gp->gameLaunching; }, 600), 600);
+        Frames(60);
+        gp->EndGame(true);
+        Frames(static_cast<int>(4.8f / kFrame));
+        before = held();
+        failFrom ? commit_faults::FailFrom(failFrom) : commit_faults::Count();
+        gp->ReceiveRewards();
+        Frames(static_cast<int>(2.f / kFrame));
+        const int commits = commit_faults::Counted();
+        commit_faults::Off();
+        // The next start, on the file as the stop left it.
+        world.reset();
+        ae::Prefs::Set(nullptr);
+        ae::Prefs::Set(ae::PrefStore::OpenFile(file));
+        NewWorld(78);
+        after = held();
+        return commits;
+    };
+    Held before{}, after{};
+    const int commits = run(0, before, after);
+    ASSERT_GE(commits, 1);
+    EXPECT_EQ(after.coins, before.coins + R);
+    for (int n = 1; n <= commits; ++n) {
+        SCOPED_TRACE("stopped at commit " + std::to_string(n) + " of " + std::to_string(commits));
+        run(n, before, after);
+        ASSERT_EQ(before.stars, 0);
+        const bool paid = after.coins == before.coins + R;
+        if (paid) {
+            EXPECT_EQ(after.earned, before.earned + R);
+            EXPECT_EQ(after.stars, 3);
+            EXPECT_EQ(after.level, 1);
+        } else {
+            EXPECT_EQ(after.coins, before.coins);
+            EXPECT_EQ(after.earned, before.earned);
+            EXPECT_EQ(after.stars, 0) << "stars without their coins";
+            EXPECT_EQ(after.level, 0);
+        }
+    }
+    world.reset();
+    ae::Prefs::Set(nullptr);
+    fs::remove_all(dir);
 }
 
 TEST_F(EndReward, BothFightersOutInOneFrameEndTheFightOnce) {

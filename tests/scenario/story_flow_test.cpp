@@ -48,6 +48,9 @@ TEST_F(StoryFlow, ALevelWonOnTheMapComesBackWithItsStarsAndTheNextLevelOpen) {
     ASSERT_EQ(GM::Instance->currentView(), "ModeStory");
     ASSERT_TRUE(ae::ui::Click(menu, "Views/ModeStory/Map/Content/State0/Level0"));
     ASSERT_TRUE(ae::ui::Click(menu, "Panels/PanelStoryAttack/Card/BtnFight"));
+    world->Step(kFrame);
+    ASSERT_EQ(GM::Instance->currentView(), "ChooseSingleHero");  // the hero for the level
+    ASSERT_TRUE(ae::ui::Click(menu, "Views/ChooseSingleHero/BtnFights/Story/BtnFightStory"));
     ASSERT_TRUE(until([&] { return GPV3::Instance && GPV3::Instance->isGameReady; }, 60 * 10));
     gp = GPV3::Instance.get();
     ASSERT_EQ(gp->battleInfo->mode, GameMode::Story);

@@ -145,6 +145,47 @@ TEST_F(BootTest, ASaveInUseElsewhereIsToldOnTheFirstMenu) {
     ae::RawInput::Reset();
 }
 
+// A save that is not being kept is told once per kind on the menu: read-only from the start, a
+// failing disk or a replaced file as soon as the menu is up after it happened. A failing disk is
+// written again a while later, quietly.
+TEST_F(BootTest, ASaveThatIsNotKeptIsToldOnceOnTheMenu) {
+    const std::string path = (dir_ / "prefs.db").string();
+    ae::Prefs::Set(ae::PrefStore::OpenFileReadOnly(path));
+    ASSERT_TRUE(StepUntil([&] { return Active() == 1 && ae::TwoButtonDialog::Current(); }));
+    EXPECT_EQ(ae::TwoButtonDialog::Current()->title(), GBoot::kSaveReadOnlyTitle);
+    ae::TwoButtonDialog::Current()->Press(0);
+    Seconds(1);
+    EXPECT_EQ(ae::TwoButtonDialog::Current(), nullptr);
+
+    // A disk that refuses the store's journal.
+    ae::Prefs::Set(ae::PrefStore::OpenFile(path));
+    ae::Prefs::Get().SetInt("coins", 5000);
+    std::filesystem::create_directory(path + "-journal");
+    ae::Prefs::Get().SetInt("coins", 5001);
+    ASSERT_EQ(ae::Prefs::Get().notice(), ae::PrefStore::Notice::WriteFailing);
+    Step(1);
+    ASSERT_NE(ae::TwoButtonDialog::Current(), nullptr);
+    EXPECT_EQ(ae::TwoButtonDialog::Current()->title(), GBoot::kSaveFailingTitle);
+    ae::TwoButtonDialog::Current()->Press(0);
+    ae::Prefs::Get().SetInt("coins", 5002);
+    Seconds(GBoot::kSaveRetrySeconds + 1);
+    EXPECT_EQ(ae::TwoButtonDialog::Current(), nullptr) << "told once";
+    EXPECT_EQ(ae::Prefs::Get().notice(), ae::PrefStore::Notice::WriteFailing);
+    std::filesystem::remove(path + "-journal");
+    Seconds(GBoot::kSaveRetrySeconds + 1);
+    EXPECT_EQ(ae::Prefs::Get().notice(), ae::PrefStore::Notice::None);
+    EXPECT_EQ(ae::PrefStore::OpenFileReadOnly(path)->GetInt("coins"), 5002);
+
+    // The file replaced while the menu is up.
+    std::filesystem::remove(path);
+    ae::Prefs::Get().SetInt("coins", 5003);
+    Step(1);
+    ASSERT_NE(ae::TwoButtonDialog::Current(), nullptr);
+    EXPECT_EQ(ae::TwoButtonDialog::Current()->title(), GBoot::kSaveReplacedTitle);
+    ae::TwoButtonDialog::Current()->Press(0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(BootTest, AnOwnSaveTellsNothing) {
     ASSERT_TRUE(StepUntil([&] { return Active() == 1; }));
     EXPECT_EQ(ae::TwoButtonDialog::Current(), nullptr);

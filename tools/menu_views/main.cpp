@@ -12,6 +12,7 @@
 #include "data/db_quest.h"
 #include "data/entity_battle_info.h"
 #include "data/lucky_wheel_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/device/dialog.h"
@@ -34,6 +35,7 @@
 #include "menu/modes/versus/versus_hero_scroller.h"
 #include "menu/shell/gm.h"
 #include "services/qb_interface.h"
+#include "services/reward_cooldown.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
@@ -94,7 +96,8 @@ void VersusShots(Run& r, Db* db, ae::GameObject* canvas) {
     step(5);
 }
 
-// The main view, the mode tabs, versus, the story map, settings, notices and received items.
+// The main view, the mode tabs, versus, the story map and its chooser, settings, notices and
+// received items.
 void MenuShots(Run& r) {
     Db* db = r.db;
     GM* gm = r.gm;
@@ -133,7 +136,12 @@ void MenuShots(Run& r) {
         story->ShowPanelAttack(0, 2);
         step(20);
         shot("story_attack");
-        story->ClosePanelAttack();
+        // Its FIGHT: the hero for the level.
+        ae::ui::Click(canvas, "Panels/PanelStoryAttack/Card/BtnFight");
+        step(20);
+        shot("story_chooser");
+        gm->ShowMainView();
+        step(5);
     }
     gm->ShowPanelSetting();
     step(20);
@@ -142,6 +150,20 @@ void MenuShots(Run& r) {
     step(20);
     shot("controls");
     gm->HidePanelControl();
+    // The developer mode's log viewer over the settings and controls panels.
+    if (QB_Interface* hub = QB_Interface::Current()) {
+        for (int i = 0; i < 20; ++i) ae::Log::Info("menu_views: a line of the developer's log, number " + std::to_string(i));
+        hub->devMode = true;
+        hub->CheckDevMode();
+        step(5);
+        shot("settings_developer");
+        gm->ShowPanelControl();
+        step(5);
+        shot("controls_developer");
+        gm->HidePanelControl();
+        hub->devMode = false;
+        hub->CheckDevMode();
+    }
     gm->HidePanelSetting();
     gm->ShowMainView();
     gm->ShowPanelUnlockHeroFailed();
@@ -251,6 +273,15 @@ void MetaShots(Run& r) {
     gm->HidePanelReceiveReward();
     step(30);
     shot("shop_free_claimed");
+    // The coin packs waiting after their videos: the countdowns in their buttons.
+    cooldown::SaveNext("shopCoinVideo", ae::Clock::SteadyNow().AddSeconds(116));
+    cooldown::SaveNext("shopCoinHour", ae::Clock::SteadyNow().AddSeconds(5 * 3600 + 56 * 60 + 33));
+    gm->ShowMainView();
+    step(2);
+    gm->SetShopViewIdx(1);
+    gm->ShowShopView(1);
+    step(20);
+    shot("shop_coin_waiting");
 }
 
 // The single-hero chooser, the tournament bracket at its stages and the hero gallery.
@@ -313,7 +344,7 @@ void HeroFlowShots(Run& r) {
     shot("bracket_won_reward");
     gm = GM::Instance.get();
     ae::GameObject* canvas = ae::GameObject::Find("MenuCanvas");
-    ae::ui::Click(canvas, "Views/ModeTournament/PanelWin/Card/BtnRewards/BtnClaim");
+    ae::ui::Click(canvas, "Panels/PanelTournamentWin/Card/BtnRewards/BtnClaim");
     step(90);
     shot("bracket_won");
     // The gallery on its first visit, then on a locked hero.
@@ -360,7 +391,8 @@ void PromptShots(Run& r) {
         if (!v || !u) continue;
         if (HeroElementCtrl* e = v->heroesScroller->ElementOf(u->id)) e->OnSelected();
         r.Step(10);
-        v->UnlockHero();
+        ae::ui::Click(v->gameObject(), type == UnlockType::Coin ? "UnlockStatus/Buttons/BtnUnlockCoin"
+                                                                 : "UnlockStatus/Buttons/BtnUnlockGem");
         r.Step(20);
         r.Shot(name);
         gm->HidePanelNotify();

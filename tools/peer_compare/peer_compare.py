@@ -1,16 +1,28 @@
 #!/usr/bin/env python3
-"""Runs the game's fight and the peer scene side by side and prints medians and ratios.
+"""Runs the game's fight and the peer scene side by side, in paired rounds, and prints what a
+frame costs each of them with the ratios.
 
-  tools/peer_compare/peer_compare.py [--frames 1200] [--runs 5] [--modes headless,window]
-      [--game build/auraduel] [--peer /work/shared/peer/godot-fight] [--seed 1]
+  tools/peer_compare/peer_compare.py [--frames 1200] [--rounds 7] [--modes headless,window]
+      [--game build/auraduel] [--bench build/tools/render_bench/render_bench]
+      [--peer /work/shared/peer/godot-fight] [--seed 1]
 
-Each mode (headless; window, in one private Xvfb 1280x720x24 display) runs, per round, the
-game and the peer for N frames and for 1 frame (start-up), alternating which goes first. Every
-figure is of the whole process (wall clock, user + system CPU, peak resident memory), the median
-over the rounds. The per-frame cost is (N-frame run - 1-frame run) / (N - 1), so start-up is not
-counted in it. Ratios are game / peer: below 1 the game is cheaper.
+Subjects: "game" is the real fight (--scene 2 with the bot on both sides); "peer" is the peer
+scene; in a window also "like" (render_bench's fight-like scene: two rigs, skill objects,
+particles and a camera, no backdrop or HUD, the same things the peer draws) and "floor"
+(render_bench --scene floor: only clears and presents, the least any windowed frame costs).
 
-The peer needs Debian's godot3-server (headless) and godot3-runner (window) packages.
+Every round runs each subject for N frames and for 1 frame, the N-frame run straight before the
+1-frame one, with the subjects' order turned round from one round to the next. A subject's
+cost per frame in a round is (run of N frames - run of 1 frame) / (N - 1), so start-up and exit
+are not counted; wall clock and CPU (user + system, of the process and its threads) alike. Each
+ratio is taken within a round (both sides ran minutes apart at most, under the same load) and
+reported as the median over the rounds with its [min..max]. Ratios are subject / peer: below 1
+the subject is cheaper. The machine's load average is printed beside the rounds: on a busy
+machine the wall clock drifts, the CPU time much less.
+
+Windowed runs draw into one private Xvfb 1280x720x24 display started for the purpose, so no other
+program draws there and no run pays for starting it. The peer needs Debian's godot3-server
+(headless) and godot3-runner (window) packages.
 """
 import argparse
 import os
@@ -33,14 +45,22 @@ def run(cmd, env):
         p = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _, status, ru = os.wait4(p.pid, 0)
         wall = time.perf_counter() - t0
-    p.returncode = os.waitstatus_to_exitcode(status)
-    if p.returncode != 0:
-        sys.exit(f"peer_compare: {' '.join(cmd)} failed with {p.returncode}")
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        sys.exit(f"peer_compare: {' '.join(cmd)} failed with {code}")
     return wall, ru.ru_utime + ru.ru_stime, ru.ru_maxrss / 1024.0
 
 
+def load_average():
+    try:
+        with open("/proc/loadavg") as f:
+            return float(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return float("nan")
+
+
 class Display:
-    """One Xvfb server for every windowed run, so no run pays for starting it."""
+    """One private Xvfb server for every windowed run."""
 
     def __init__(self):
         self.proc = None
@@ -70,53 +90,89 @@ class Display:
             self.proc.wait()
 
 
-def commands(mode, frames, args):
-    game = [args.game, "--scene", "2", "--autoplay", "--seed", str(args.seed), "--fixed-dt", FRAME_DT,
-            "--frames", str(frames)]
-    if mode == "headless":
-        game.insert(1, "--headless")  # its save stays in memory
-        peer = ["godot3-server"]
-    else:
-        game += ["--data-dir", DATA_DIR]
-        peer = ["godot3-runner"]
-    peer += ["--path", args.peer, "--fixed-fps", "60", f"frames={frames}"]
-    return {"game": game, "peer": peer}
+def subjects(mode, args):
+    """Name -> function of the frame count giving the command line."""
+    def game(frames):
+        cmd = [args.game, "--scene", "2", "--autoplay", "--seed", str(args.seed), "--fixed-dt", FRAME_DT,
+               "--frames", str(frames)]
+        if mode == "headless":
+            cmd.insert(1, "--headless")  # its save stays in memory
+        else:
+            cmd += ["--data-dir", DATA_DIR]
+        return cmd
+
+    def peer(frames):
+        tool = "godot3-server" if mode == "headless" else "godot3-runner"
+        return [tool, "--path", args.peer, "--fixed-fps", "60", f"frames={frames}"]
+
+    def bench(scene):
+        return lambda frames: [args.bench, "--scene", scene, "--frames", str(frames), "--warmup", "0",
+                               "--counted", "0", "--shot", ""]
+
+    out = {"game": game, "peer": peer}
+    if mode == "window" and args.bench:
+        out["like"] = bench("fight")
+        out["floor"] = bench("floor")
+    return out
 
 
 def measure(mode, args, env):
-    # samples[who][frames] = list of (wall, cpu, mem)
-    samples = {who: {args.frames: [], 1: []} for who in ("game", "peer")}
-    for r in range(args.runs):
-        order = ("game", "peer") if r % 2 == 0 else ("peer", "game")
-        for frames in (args.frames, 1):
-            cmds = commands(mode, frames, args)
-            for who in order:
-                samples[who][frames].append(run(cmds[who], env))
-        print(f"  {mode} round {r + 1}/{args.runs} done", file=sys.stderr)
-    return samples
+    """rounds[r][who] = (wall per frame, cpu per frame, start-up wall, start-up cpu, memory)."""
+    cmds = subjects(mode, args)
+    names = list(cmds)
+    rounds, loads = [], []
+    for r in range(args.rounds):
+        order = names if r % 2 == 0 else names[::-1]
+        load0 = load_average()
+        row = {}
+        for who in order:
+            long_run = run(cmds[who](args.frames), env)
+            short_run = run(cmds[who](1), env)
+            row[who] = ((long_run[0] - short_run[0]) / (args.frames - 1), (long_run[1] - short_run[1]) / (args.frames - 1),
+                        short_run[0], short_run[1], long_run[2])
+        rounds.append(row)
+        loads.append((load0, load_average()))
+        g, p = row["game"], row["peer"]
+        print(f"  {mode} round {r + 1}/{args.rounds}: load {loads[-1][0]:.1f}-{loads[-1][1]:.1f}, "
+              f"game/peer wall {g[0] / p[0]:.2f} cpu {g[1] / p[1]:.2f}", file=sys.stderr)
+    return names, rounds, loads
 
 
-def median(rows, i):
-    return statistics.median(row[i] for row in rows)
+def spread(values, fmt):
+    values = [v for v in values if v == v]
+    if not values:
+        return "n/a"
+    return f"{fmt.format(statistics.median(values))} [{fmt.format(min(values))}..{fmt.format(max(values))}]"
 
 
-def report(mode, samples, frames):
-    print(f"\n{mode}: {frames} frames, medians of {len(samples['game'][frames])} runs")
-    print(f"  {'':28}{'game':>12}{'peer':>12}{'ratio':>9}")
+def ratio(a, b):
+    return a / b if b > 0 else float("nan")
 
-    def line(name, g, p, unit, scale=1.0):
-        ratio = g / p if p > 0 else float("nan")
-        print(f"  {name:28}{g * scale:>10.3f}{unit:<2}{p * scale:>10.3f}{unit:<2}{ratio:>9.2f}")
 
-    for i, name in ((0, "wall"), (1, "cpu")):
-        g = (median(samples["game"][frames], i) - median(samples["game"][1], i)) / (frames - 1)
-        p = (median(samples["peer"][frames], i) - median(samples["peer"][1], i)) / (frames - 1)
-        line(f"{name} per frame (ms)", g, p, "", 1e3)
-    for i, name in ((0, "wall"), (1, "cpu")):
-        line(f"start-up {name} (s)", median(samples["game"][1], i), median(samples["peer"][1], i), "")
-    for i, name in ((0, f"whole run wall (s)"), (1, f"whole run cpu (s)")):
-        line(name, median(samples["game"][frames], i), median(samples["peer"][frames], i), "")
-    line("peak memory (MiB)", median(samples["game"][frames], 2), median(samples["peer"][frames], 2), "")
+def report(mode, names, rounds, loads, args):
+    cpus = os.cpu_count() or 0
+    lo = min(min(l) for l in loads)
+    hi = max(max(l) for l in loads)
+    print(f"\n{mode}: {args.frames} frames, {len(rounds)} paired rounds; load average {lo:.1f}..{hi:.1f} "
+          f"on {cpus} CPUs")
+    print("  per frame, ms: median [min..max] over the rounds (start-up subtracted)")
+    print(f"  {'':8}{'wall':>26}{'cpu':>26}{'start-up wall s':>24}{'memory MiB':>14}")
+    for who in names:
+        col = lambda i, scale, fmt: spread([row[who][i] * scale for row in rounds], fmt)
+        print(f"  {who:8}{col(0, 1e3, '{:.3f}'):>26}{col(1, 1e3, '{:.3f}'):>26}{col(2, 1, '{:.2f}'):>24}"
+              f"{statistics.median(row[who][4] for row in rounds):>14.0f}")
+    print("  ratios, taken within each round: median [min..max]")
+    pairs = [(who, "peer") for who in names if who != "peer"]
+    if "floor" in names:
+        pairs += [(who, "floor") for who in ("game", "like")]
+    for a, b in pairs:
+        w = spread([ratio(row[a][0], row[b][0]) for row in rounds], "{:.2f}")
+        c = spread([ratio(row[a][1], row[b][1]) for row in rounds], "{:.2f}")
+        print(f"  {a + ' / ' + b:16} wall {w:>20}   cpu {c:>20}")
+    print("  each round's game / peer, wall: " +
+          " ".join(f"{ratio(row['game'][0], row['peer'][0]):.2f}" for row in rounds))
+    print("  each round's game / peer, cpu:  " +
+          " ".join(f"{ratio(row['game'][1], row['peer'][1]):.2f}" for row in rounds))
 
 
 def main():
@@ -124,14 +180,19 @@ def main():
     root = os.path.dirname(os.path.dirname(here))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--frames", type=int, default=1200)
-    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--rounds", type=int, default=7)
     ap.add_argument("--modes", default="headless,window")
     ap.add_argument("--game", default=os.path.join(root, "build", "auraduel"))
+    ap.add_argument("--bench", default=os.path.join(root, "build", "tools", "render_bench", "render_bench"),
+                    help="render_bench, for the like-for-like scene and the floor ('' leaves them out)")
     ap.add_argument("--peer", default="/work/shared/peer/godot-fight")
     ap.add_argument("--seed", type=int, default=1, help="the game's seed (it picks the arena)")
     args = ap.parse_args()
-    if args.frames < 2 or args.runs < 1:
-        ap.error("--frames must be at least 2 and --runs at least 1")
+    if args.frames < 2 or args.rounds < 1:
+        ap.error("--frames must be at least 2 and --rounds at least 1")
+    if args.rounds < 7:
+        print(f"peer_compare: {args.rounds} rounds give a rough figure only; 7 or more for one to quote",
+              file=sys.stderr)
     modes = [m for m in args.modes.split(",") if m]
     for m in modes:
         if m not in ("headless", "window"):
@@ -141,6 +202,8 @@ def main():
             sys.exit(f"peer_compare: {tool} is not installed (apt-get install {tool})")
     if not os.access(args.game, os.X_OK):
         sys.exit(f"peer_compare: no game at {args.game} (build it first)")
+    if args.bench and not os.access(args.bench, os.X_OK):
+        sys.exit(f"peer_compare: no render_bench at {args.bench} (build it, or pass --bench '')")
 
     results = {}
     for m in modes:
@@ -151,10 +214,11 @@ def main():
         else:
             with Display() as d:
                 env["DISPLAY"] = f":{d.number}"
+                env.pop("WAYLAND_DISPLAY", None)
                 env["SDL_AUDIODRIVER"] = "dummy"
                 results[m] = measure(m, args, env)
     for m in modes:
-        report(m, results[m], args.frames)
+        report(m, *results[m], args)
 
 
 if __name__ == "__main__":

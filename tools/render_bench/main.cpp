@@ -1,7 +1,9 @@
-// render_bench [--frames N] [--warmup N] [--shot FILE.png]: the fight-like frame of fight_scene.h
-// drawn at 1280x720 by the SDL renderer. Times N frames of World::Step + Render + present and
-// prints the mean, median and 95th percentile against the 4 ms budget, then what a frame sends
-// (geometry calls, vertices, screens of fill) and saves a screenshot.
+// render_bench [--scene fight|floor] [--frames N] [--warmup N] [--counted N] [--shot FILE.png]:
+// the fight-like frame of fight_scene.h drawn at 1280x720 by the SDL renderer. Times N frames of
+// World::Step + Render + present and prints the mean, median and 95th percentile against the 4 ms
+// budget, then what a frame sends over --counted more frames (geometry calls, triangles, screens
+// of fill) and saves a screenshot (--shot '' for none). --scene floor only clears and presents:
+// the least a frame in a window costs.
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" ./build/tools/render_bench/render_bench
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -46,15 +49,16 @@ Stats Summarise(std::vector<double> v) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: render_bench [--frames N] [--warmup N] [--shot FILE.png]\n");
+    std::fprintf(stderr,
+                 "usage: render_bench [--scene fight|floor] [--frames N] [--warmup N] [--counted N] [--shot FILE.png]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 600, warmup = 180;
-    std::string shot = "render_bench.png";
+    int frames = 600, warmup = 180, counted = 60;
+    std::string shot = "render_bench.png", sceneName = "fight";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -62,12 +66,17 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         else if (a == "--warmup")
             warmup = std::atoi(argv[++i]);
+        else if (a == "--counted")
+            counted = std::atoi(argv[++i]);
         else if (a == "--shot")
             shot = argv[++i];
+        else if (a == "--scene")
+            sceneName = argv[++i];
         else
             return Usage();
     }
-    if (frames < 1 || warmup < 0) return Usage();
+    if (frames < 1 || warmup < 0 || counted < 0 || (sceneName != "fight" && sceneName != "floor")) return Usage();
+    const bool floor = sceneName == "floor";
 
     auto renderer = ae::SdlRenderer::Create();
     if (!renderer) {
@@ -79,47 +88,60 @@ int main(int argc, char** argv) {
     if (SDL_Renderer* sr = SDL_GetRenderer(renderer->window()); sr && SDL_GetRendererInfo(sr, &info) == 0)
         backend = info.name;
 
-    fightscene::FightScene scene;
+    std::unique_ptr<fightscene::FightScene> fight;
+    if (!floor) fight = std::make_unique<fightscene::FightScene>();
+    auto stepOnce = [&] {
+        if (fight) fight->Step();
+    };
+    auto renderOnce = [&] {
+        if (fight) {
+            fight->Render(*renderer);
+        } else {
+            renderer->BeginFrame(ae::Color::RGB(16, 18, 28));
+            renderer->EndFrame();
+        }
+    };
     for (int i = 0; i < warmup; ++i) {
-        scene.Step();
-        scene.Render(*renderer);
+        stepOnce();
+        renderOnce();
     }
 
     std::vector<double> total, step, render;
     total.reserve(static_cast<std::size_t>(frames));
     step.reserve(static_cast<std::size_t>(frames));
     render.reserve(static_cast<std::size_t>(frames));
-    long particles = 0, hits0 = scene.hits;
+    long particles = 0, hits0 = fight ? fight->hits : 0;
     double cpu0 = CpuMs();
     auto run0 = Clock::now();
     for (int i = 0; i < frames; ++i) {
         auto t0 = Clock::now();
-        scene.Step();
+        stepOnce();
         auto t1 = Clock::now();
-        scene.Render(*renderer);  // ends with the present
+        renderOnce();  // ends with the present
         auto t2 = Clock::now();
         SDL_PumpEvents();
         step.push_back(Ms(t1 - t0));
         render.push_back(Ms(t2 - t1));
         total.push_back(Ms(t2 - t0));
-        particles += scene.particles();
+        if (fight) particles += fight->particles();
     }
     double wall = Ms(Clock::now() - run0), cpu = CpuMs() - cpu0;
 
     // What the frames send, counted after the timed run (counting costs time of its own).
-    constexpr int kCounted = 60;
+    const int kCounted = std::max(counted, 1);
     ae::SdlRenderer::FrameStats sum;
     renderer->CountFrames(true);
-    for (int i = 0; i < kCounted; ++i) {
-        scene.Step();
-        if (i == kCounted - 1 && !shot.empty()) renderer->CaptureNextFrame();
-        scene.Render(*renderer);
+    for (int i = 0; i < counted; ++i) {
+        stepOnce();
+        if (i == counted - 1 && !shot.empty()) renderer->CaptureNextFrame();
+        renderOnce();
         SDL_PumpEvents();
         const auto& f = renderer->lastFrame();
         sum.geometryCalls += f.geometryCalls;
         sum.vertices += f.vertices;
+        sum.triangles += f.triangles;
         sum.pieces += f.pieces;
-        sum.copies += f.copies;
+        sum.texts += f.texts;
         sum.opaqueFill += f.opaqueFill;
         sum.blendedFill += f.blendedFill;
     }
@@ -127,9 +149,12 @@ int main(int argc, char** argv) {
 
     Stats t = Summarise(total), s = Summarise(step), r = Summarise(render);
     std::printf("renderer: %s, %d frames after %d warm-up frames\n", backend, frames, warmup);
-    std::printf("scene: %.0f particles, %d skill objects, %d tweens, %.2f hits a frame\n",
-                static_cast<double>(particles) / frames, scene.shotsBeforeStep, scene.tweensBeforeStep,
-                static_cast<double>(scene.hits - hits0) / frames);
+    if (fight)
+        std::printf("scene: %.0f particles, %d skill objects, %d tweens, %.2f hits a frame\n",
+                    static_cast<double>(particles) / frames, fight->shotsBeforeStep, fight->tweensBeforeStep,
+                    static_cast<double>(fight->hits - hits0) / frames);
+    else
+        std::printf("scene: clear and present only\n");
     std::printf("            mean    median  p95     max  (ms)\n");
     std::printf("step      %7.3f %7.3f %7.3f %7.3f\n", s.mean, s.median, s.p95, s.max);
     std::printf("render    %7.3f %7.3f %7.3f %7.3f\n", r.mean, r.median, r.p95, r.max);
@@ -137,11 +162,14 @@ int main(int argc, char** argv) {
     std::printf("frame: mean %.3f ms = %.1f%% of a 60 fps frame; budget 4 ms: %s\n", t.mean, 100.0 * t.mean / (1000.0 / 60.0),
                 t.mean < 4.0 ? "met" : "MISSED");
     std::printf("process CPU time per frame: %.3f ms (%.2f cores busy on average)\n", cpu / frames, cpu / wall);
-    std::printf("per frame: %.0f pieces in %.0f geometry calls, %.0f vertices, %.0f text copies; fill %.2f screens "
-                "(%.2f opaque, %.2f blended)\n",
-                static_cast<double>(sum.pieces) / kCounted, static_cast<double>(sum.geometryCalls) / kCounted,
-                static_cast<double>(sum.vertices) / kCounted, static_cast<double>(sum.copies) / kCounted,
-                sum.fill() / kCounted, sum.opaqueFill / kCounted, sum.blendedFill / kCounted);
+    if (counted > 0)
+        std::printf("per frame: %.0f pieces in %.0f geometry calls, %.0f triangles, %.0f vertices, %.0f texts; "
+                    "fill %.2f screens (%.2f opaque, %.2f blended)\n",
+                    static_cast<double>(sum.pieces) / kCounted, static_cast<double>(sum.geometryCalls) / kCounted,
+                    static_cast<double>(sum.triangles) / kCounted, static_cast<double>(sum.vertices) / kCounted,
+                    static_cast<double>(sum.texts) / kCounted, sum.fill() / kCounted, sum.opaqueFill / kCounted,
+                    sum.blendedFill / kCounted);
+    if (counted == 0) shot.clear();  // no frame was kept for it
 
     if (!shot.empty() && !renderer->SaveScreenshot(shot)) return 1;
     if (!shot.empty()) std::printf("screenshot: %s\n", shot.c_str());

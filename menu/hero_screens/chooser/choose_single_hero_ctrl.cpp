@@ -12,6 +12,7 @@
 #include "menu/hero_screens/chooser/select_hero_element_ctrl.h"
 #include "menu/hero_screens/chooser/select_heroes_scroller.h"
 #include "menu/hero_screens/chooser/unlock_status_btn_ctrl.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 
 namespace {
 GameMode Mode() { return GM::Instance ? GM::Instance->gameModeSelected : GameMode::None; }
@@ -43,7 +44,6 @@ void ChooseSingleHeroCtrl::OnEnable() {
 }
 
 void ChooseSingleHeroCtrl::OnDestroy() {
-    CancelUnlock();
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -66,11 +66,8 @@ void ChooseSingleHeroCtrl::ChangeSelectHero(SelectHeroElementCtrl* element) {
 }
 
 void ChooseSingleHeroCtrl::ShowUnlockStatus(const EntityUnlock& record) {
-    if (!unlockStatusCtrl) return;
-    unlockStatusCtrl->SetUnlockStatus(record);
-    // The unlock button only where this screen can unlock.
-    bool payable = record.type == UnlockType::Coin || record.type == UnlockType::Gem || record.type == UnlockType::Video;
-    SetShown(unlockStatusCtrl->btn.get(), !record.status && payable);
+    if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(record);
+    if (unlockButtons) unlockButtons->ShowUnlockState(record.id);
 }
 
 void ChooseSingleHeroCtrl::ShowModeButton(int heroId) {
@@ -110,46 +107,44 @@ void ChooseSingleHeroCtrl::DeactiveBtnFight() {
     if (btnFight) btnFight->interactable = false;
 }
 
-EntityUnlock* ChooseSingleHeroCtrl::ShownUnlock() const {
-    return selectedElement ? selectedElement->unlockData.get() : nullptr;
-}
-
-void ChooseSingleHeroCtrl::ShowOtherUnlocked() {
-    if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
-    if (heroScroller) heroScroller->ReloadData();
-}
-
-void ChooseSingleHeroCtrl::UnlockWatchVideo(bool status) {
-    if (!status) return;
-    if (!selectedElement || !selectedElement->unlockData) return;
-    const EntityUnlock& r = *selectedElement->unlockData;
-    if (r.price != static_cast<float>(r.progress)) {
-        ShowUnlockStatus(r);
-        if (selectedElement) selectedElement->LoadData(selectedElement->unlockData);
-        if (selectedElement) selectedElement->ShowSelected();
-    } else {
-        BuyHeroSuccess(selectedHeroId);
+void ChooseSingleHeroCtrl::OnUnlockChanged(int heroId) {
+    Db* db = LoadedDb();
+    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
+    if (!record) return;
+    if (heroId != selectedHeroId) {
+        // Chosen before (a video that ended after the choice moved on): it moves in the grid.
+        if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
+        if (heroScroller) heroScroller->ReloadData();
+        return;
+    }
+    if (record->status) {
+        BuyHeroSuccess(heroId);
+        return;
+    }
+    ShowUnlockStatus(*record);  // the new count
+    if (selectedElement) {
+        selectedElement->LoadData(selectedElement->unlockData);
+        selectedElement->ShowSelected();
     }
 }
 
 void ChooseSingleHeroCtrl::BuyHeroSuccess(int heroId) {
-    if (selectedElement && selectedElement->unlockData) {
-        selectedElement->unlockData->status = true;
-        ShowUnlockStatus(*selectedElement->unlockData);
-    }
+    if (selectedElement && selectedElement->unlockData) ShowUnlockStatus(*selectedElement->unlockData);
     if (updatedHeaderCtrl) updatedHeaderCtrl->UpdateStatus();
     ActiveBtnFight();
     if (heroScroller) heroScroller->ReloadData();
-    if (GM* gm = GM::Instance.get()) gm->ShowReceiveRewardHero(heroId);
     if (selectedElement && selectedElement->unlockData) ShowUnlockStatus(*selectedElement->unlockData);
     if (previewCtrl && previewCtrl->iconLockObj) previewCtrl->iconLockObj->SetActive(false);
-    ShowModeButton(selectedHeroId);
+    ShowModeButton(heroId);
 }
 
 void ChooseSingleHeroCtrl::Fight() {
     GM* gm = GM::Instance.get();
     Db* db = LoadedDb();
     if (!gm || !db) return;
+    // A locked hero is not taken into a fight (its fight buttons are hidden; Enter finds none).
+    auto record = db->GetUnlockHeroStatus(selectedHeroId);
+    if (!record || !record->status) return;
     gm->selectHeroId = selectedHeroId;
     switch (gm->gameModeSelected) {
         case GameMode::Story: db->SetStoryHero(selectedHeroId); break;

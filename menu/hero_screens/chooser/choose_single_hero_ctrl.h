@@ -4,9 +4,10 @@
 // (unlocked first), shows the chosen one's stats, idle preview and unlock line, unlocks a locked
 // hero for coins, gems or a video, and shows the current mode's fight button.
 #include "data/entity_unlock.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
-#include "menu/hero_screens/unlock/hero_unlock_screen.h"
 
+class BtnUnlockStatesCtrl;
 class HeroesHeaderCtrl;
 class HeroesListDetailCtrl;
 class HeroesListPreviewCtrl;
@@ -14,16 +15,18 @@ class SelectHeroElementCtrl;
 class SelectHeroesScroller;
 class UnlockStatusBtnCtrl;
 
-class ChooseSingleHeroCtrl : public HeroUnlockScreen {
+class ChooseSingleHeroCtrl : public ae::Behaviour {
 public:
     inline static ae::Ref<ChooseSingleHeroCtrl> Instance;
 
+    int selectedHeroId = 0;
     ae::Ref<HeroesListDetailCtrl> detailCtrl;
     ae::Ref<HeroesListPreviewCtrl> previewCtrl;
     ae::Ref<SelectHeroesScroller> heroScroller;
     ae::Ref<SelectHeroElementCtrl> selectedElement;
     ae::Ref<HeroesHeaderCtrl> updatedHeaderCtrl;
     ae::Ref<UnlockStatusBtnCtrl> unlockStatusCtrl;
+    ae::Ref<BtnUnlockStatesCtrl> unlockButtons;  // the unlock buttons of the chosen hero
     ae::Ref<ae::UIButton> btnFight;          // tournament
     ae::Ref<ae::UIButton> btnFightStory;
     ae::Ref<ae::UIButton> btnFightTraining;
@@ -34,16 +37,17 @@ public:
     void OnDestroy() override;
 
     void ChangeSelectHero(SelectHeroElementCtrl* elementCtrl);
+    int GetSelectHeroId() const { return selectedHeroId; }
     void PlayStoryMode();
     void ActiveBtnFight();
     void DeactiveBtnFight();
     void Fight();
-    void UnlockWatchVideo(bool status) override;
-    void BuyHeroSuccess(int heroId) override;
-
-protected:
-    EntityUnlock* ShownUnlock() const override;
-    void ShowOtherUnlocked() override;
+    // The unlock buttons changed a hero's record (bought, or a video counted): the chosen hero's
+    // new state, or the header and grid for a hero chosen before.
+    void OnUnlockChanged(int heroId);
+    // The chosen hero unlocked: its line, the header, the grid, the fight button of the mode
+    // (the unlock button has shown the received hero).
+    void BuyHeroSuccess(int heroId);
 
 private:
     // The fight button of the mode, and what the mode stores of an unlocked selection.

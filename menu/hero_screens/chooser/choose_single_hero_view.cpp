@@ -2,6 +2,7 @@
 // chosen hero's preview, stats and unlock line on the right, and under them the current mode's
 // fight button (or a greyed one while the chosen hero is locked).
 #include "engine/ui/ui.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/hero_screens/chooser/btn_fights_ctrl.h"
 #include "menu/hero_screens/chooser/choose_single_hero_ctrl.h"
 #include "menu/hero_screens/chooser/select_hero_element_ctrl.h"
@@ -50,22 +51,19 @@ GameObject* BuildChooser(MenuBuild& b) {
 
     HeroesListPreviewCtrl* preview = hero_widgets::Preview(view, "Preview", ui::Center(330, 105, 440, 270));
     HeroesListDetailCtrl* stats = hero_widgets::StatPanel(view, "Stats", ui::Center(330, -120, 440, 160));
-    auto* status = static_cast<UnlockStatusBtnCtrl*>(hero_widgets::UnlockStatus(
-        view, "UnlockStatus", ui::Center(330, -232, 440, 48), WithChooser([](ChooseSingleHeroCtrl& c) { c.UnlockHero(); }),
-        true, WithChooser([](ChooseSingleHeroCtrl& c) { c.UnlockHero(); })));
-    // The second button is the chooser's only unlock button: the line's own one stays hidden.
-    if (status->btnUnlock) status->btnUnlock->gameObject()->SetActive(false);
-    if (status->btn) {
-        status->btn->gameObject()->GetComponent<ae::UIRect>()->anchoredPosition.y = 0;
-        if (auto* t = ui::Find<ae::UILabel>(status->btn->gameObject(), "Text")) t->text = "UNLOCK";
-    }
+    hero_widgets::UnlockRow unlock = hero_widgets::UnlockStatusWithButtons(view, "UnlockStatus", ui::Center(330, -232, 440, 48), true);
+    auto* status = static_cast<UnlockStatusBtnCtrl*>(unlock.status);
+    unlock.buttons->onUnlockChanged = [](int heroId) {
+        if (ChooseSingleHeroCtrl* c = ChooseSingleHeroCtrl::Instance.get()) c->OnUnlockChanged(heroId);
+    };
 
     GameObject* fights = ui::Node(view, "BtnFights", ui::Center(330, -298, 300, 70));
     // One holder per button (a button's lip is its sibling): story, tournament, training.
     const ui::RectSpec fill = ui::Fill();
+    // Story: the level chosen on the map, fought with the hero chosen here.
     ae::UIButton* story = kit::Btn(ui::Node(fights, "Story"), "BtnFightStory", fill, "FIGHT", kit::kOrange, WithChooser([](ChooseSingleHeroCtrl& c) {
         c.Fight();
-        if (GM* gm = GM::Instance.get()) gm->ShowStoryModeView();
+        if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
     }), 36);
     ae::UIButton* tournament = kit::Btn(ui::Node(fights, "Tournament"), "BtnFight", fill, "FIGHT", kit::kOrange, WithChooser([](ChooseSingleHeroCtrl& c) {
         c.Fight();
@@ -92,6 +90,7 @@ GameObject* BuildChooser(MenuBuild& b) {
         c.heroScroller = scroller;
         c.updatedHeaderCtrl = header;
         c.unlockStatusCtrl = status;
+        c.unlockButtons = unlock.buttons;
         c.btnFight = tournament;
         c.btnFightStory = story;
         c.btnFightTraining = training;
@@ -100,7 +99,16 @@ GameObject* BuildChooser(MenuBuild& b) {
     return view;
 }
 
-const bool registered =
-    MenuParts::Register(MenuPart::View("ChooseSingleHero", "SelectModes", 23, BuildChooser, "BtnEnter"));
+MenuPart ChooserPart() {
+    MenuPart part = MenuPart::View("ChooseSingleHero", "SelectModes", 23, BuildChooser, "BtnEnter");
+    // A story fight's hero is chosen after its level: Back goes to the map.
+    part.backOf = [] {
+        GM* gm = GM::Instance.get();
+        return gm && gm->gameModeSelected == GameMode::Story ? gm->storyViewName : std::string("SelectModes");
+    };
+    return part;
+}
+
+const bool registered = MenuParts::Register(ChooserPart());
 
 }  // namespace

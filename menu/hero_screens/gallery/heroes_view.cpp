@@ -1,6 +1,7 @@
 // The hero gallery's screen (node "Heroes"): the hero grid on the left, the shown hero's
 // preview, stats and unlock line on the right.
 #include "engine/ui/ui.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/shell/gm.h"
 #include "menu/hero_screens/grids/hero_grid_view.h"
 #include "menu/hero_screens/gallery/hero_element_ctrl.h"
@@ -38,15 +39,17 @@ GameObject* BuildHeroes(MenuBuild& b) {
     });
     HeroesListPreviewCtrl* preview = hero_widgets::Preview(view, "Preview", ui::Center(330, 85, 440, 310));
     HeroesListDetailCtrl* stats = hero_widgets::StatPanel(view, "Stats", ui::Center(330, -165, 440, 170));
-    UnlockStatusCtrl* status = hero_widgets::UnlockStatus(view, "UnlockStatus", ui::Center(330, -290, 440, 52), [] {
-        if (HeroesViewCtrl* v = HeroesViewCtrl::Instance.get()) v->UnlockHero();
-    });
+    hero_widgets::UnlockRow unlock = hero_widgets::UnlockStatusWithButtons(view, "UnlockStatus", ui::Center(330, -290, 440, 52));
+    unlock.buttons->onUnlockChanged = [](int heroId) {
+        if (HeroesViewCtrl* v = HeroesViewCtrl::Instance.get()) v->OnUnlockChanged(heroId);
+    };
     view->AddComponentInit<HeroesViewCtrl>([&](HeroesViewCtrl& v) {
         v.detailCtrl = stats;
         v.previewCtrl = preview;
         v.heroesScroller = scroller;
         v.UnlockedHeaderCtrl = header;
-        v.unlockStatusCtrl = status;
+        v.unlockStatusCtrl = unlock.status;
+        v.unlockButtons = unlock.buttons;
     });
     return view;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "menu/hero_screens/gallery/hero_element_ctrl.h"
 #include "menu/hero_screens/gallery/heroes_scroller.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/hero_screens/unlock/unlock_status_ctrl.h"
 #include "menu/hero_screens/widgets/heroes_header_ctrl.h"
 #include "menu/hero_screens/widgets/heroes_list_detail_ctrl.h"
@@ -20,12 +21,13 @@ void HeroesViewCtrl::Init() {
         heroesScroller->LoadData();
     } else {
         heroesScroller->ReloadData();
+        // A hero unlocked elsewhere meanwhile (the chooser, a reward) shows as it is now.
+        ShowUnlockState();
     }
     UpdateDetailView();
 }
 
 void HeroesViewCtrl::OnDestroy() {
-    CancelUnlock();
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -38,39 +40,42 @@ void HeroesViewCtrl::ChangeSelectHero(HeroElementCtrl* element) {
     selectedElement = element;
     selectedHeroId = element->heroId();
     UpdateDetailView();
-    if (previewCtrl) previewCtrl->SetHeroPreview(selectedHeroId, element->unlockData->status);
-    if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(*element->unlockData);
+    ShowUnlockState();
 }
 
-EntityUnlock* HeroesViewCtrl::ShownUnlock() const {
-    return selectedElement ? selectedElement->unlockData.get() : nullptr;
-}
-
-void HeroesViewCtrl::ShowOtherUnlocked() {
-    if (UnlockedHeaderCtrl) UnlockedHeaderCtrl->UpdateStatus();
-    if (heroesScroller) heroesScroller->ReloadData();
-}
-
-void HeroesViewCtrl::UnlockWatchVideo(bool status) {
-    if (!status) return;
+void HeroesViewCtrl::ShowUnlockState() {
     if (!selectedElement || !selectedElement->unlockData) return;
-    const EntityUnlock& r = *selectedElement->unlockData;
-    if (r.price != static_cast<float>(r.progress)) {
-        if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(r);
+    const EntityUnlock& record = *selectedElement->unlockData;
+    if (previewCtrl) previewCtrl->SetHeroPreview(record.id, record.status);
+    if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(record);
+    if (unlockButtons) unlockButtons->ShowUnlockState(record.id);
+}
+
+void HeroesViewCtrl::OnUnlockChanged(int heroId) {
+    Db* db = LoadedDb();
+    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
+    if (!record) return;
+    if (heroId != selectedHeroId) {
+        // Shown before (a video that ended after another hero was chosen): it moves in the grid.
+        if (UnlockedHeaderCtrl) UnlockedHeaderCtrl->UpdateStatus();
+        if (heroesScroller) heroesScroller->ReloadData();
+        return;
+    }
+    if (record->status) {
+        BuyHeroSuccess(heroId);
+        return;
+    }
+    if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(*record);  // the new count
+    if (selectedElement) {
         selectedElement->LoadData(selectedElement->unlockData);
         selectedElement->ShowFrame();
-    } else {
-        BuyHeroSuccess(selectedHeroId);
     }
 }
 
-void HeroesViewCtrl::BuyHeroSuccess(int heroId) {
+void HeroesViewCtrl::BuyHeroSuccess(int) {
     if (UnlockedHeaderCtrl) UnlockedHeaderCtrl->UpdateStatus();
-    if (selectedElement && selectedElement->unlockData) {
-        selectedElement->unlockData->status = true;
-        if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(*selectedElement->unlockData);
-    }
+    if (selectedElement && selectedElement->unlockData && unlockStatusCtrl)
+        unlockStatusCtrl->SetUnlockStatus(*selectedElement->unlockData);
     if (previewCtrl && previewCtrl->iconLockObj) previewCtrl->iconLockObj->SetActive(false);
-    if (GM* gm = GM::Instance.get()) gm->ShowReceiveRewardHero(heroId);
     if (heroesScroller) heroesScroller->ReloadData();
 }

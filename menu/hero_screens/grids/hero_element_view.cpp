@@ -21,10 +21,7 @@ void HeroElementView::LoadData(std::shared_ptr<EntityUnlock> heroData) {
     if (HeroesMng* mng = HeroesMng::Instance(); mng && heroAvatarImg)
         heroAvatarImg->portrait = unlocked ? mng->GetHeroAvatar(id) : mng->GetLockHeroAvatar(id);
     if (nameTxt) nameTxt->text = id >= 0 ? HeroesData::GetHeroName(id) : "";
-    if (statusTxt) {
-        statusTxt->text = unlocked || !unlockData ? "" : UnlockStatusLine(*unlockData);
-        statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
-    }
+    ShowStatusLine(statusTxt.get(), unlocked ? nullptr : unlockData.get());
 }
 
 void HeroElementView::OnSelectedChange(int selectedId) {

@@ -44,8 +44,7 @@ void SelectHeroCellView::ShowRecord(bool unlocked) {
         nameTxt->fontSize = std::max(9.f, std::min(nameSize_, fits));
     }
     if (statusTxt) {
-        statusTxt->text = unlocked || !unlockData ? "" : UnlockStatusLine(*unlockData);
-        statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
+        ShowStatusLine(statusTxt.get(), unlocked ? nullptr : unlockData.get());
     }
 }
 

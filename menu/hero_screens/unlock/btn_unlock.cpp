@@ -3,10 +3,12 @@
 #include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/shell/gm.h"
 
+BtnUnlockStatesCtrl* BtnUnlock::Holder() const { return gameObject()->GetComponentInParent<BtnUnlockStatesCtrl>(); }
+
 void BtnUnlock::RefreshAfterUnlock() {
     int id = heroId;  // the holder may hand this button another hero
     ae::Ref<SelectHeroCellView> cell = linkedCell;
-    if (auto* holder = gameObject()->GetComponentInParent<BtnUnlockStatesCtrl>()) holder->ShowUnlockState(id);
+    if (auto* holder = Holder()) holder->ShowUnlockState(id);
     if (cell) cell->UnlockData(id);
 }
 
@@ -15,6 +17,9 @@ void BtnUnlock::AfterPayment(bool ok) {
         if (GM::Instance) GM::Instance->ShowPanelUnlockHeroFailed();
         return;
     }
-    if (GM::Instance) GM::Instance->ShowReceiveRewardHero(heroId);
+    const int id = heroId;
+    if (GM::Instance) GM::Instance->ShowReceiveRewardHero(id);
+    ae::Ref<BtnUnlockStatesCtrl> holder = Holder();
     RefreshAfterUnlock();
+    if (holder) holder->Changed(id);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "menu/hero_screens/grids/select_hero_cell_view.h"
 
+class BtnUnlockStatesCtrl;
+
 class BtnUnlock : public ae::Behaviour {
 public:
     int heroId = 0;                           // set by the holder
@@ -15,10 +17,12 @@ public:
     virtual void UpdateStatus(const EntityUnlock&) {}
 
 protected:
-    // After a payment Db took (ok) or refused: the hero on the received-items panel and the
-    // refresh below, or the unlock-failed notice and nothing else.
+    // After a payment Db took (ok) or refused: the hero on the received-items panel, the
+    // refresh below and the holder's screen told, or the unlock-failed notice and nothing else.
     void AfterPayment(bool ok);
     // After an unlock: the holder above chooses its button again, then the linked cell shows
     // the hero unlocked.
     void RefreshAfterUnlock();
+    // The nearest holder among the ancestors, or nullptr.
+    BtnUnlockStatesCtrl* Holder() const;
 };

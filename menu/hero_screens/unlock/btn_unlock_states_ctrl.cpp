@@ -1,6 +1,7 @@
 #include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 
 #include "data/db.h"
+#include "menu/hero_screens/unlock/btn_unlock_hero_ctrl.h"
 
 int BtnUnlockStatesCtrl::ButtonFor(const EntityUnlock& u) {
     if (u.status) return 0;
@@ -26,10 +27,21 @@ void BtnUnlockStatesCtrl::ShowUnlockState(int heroId) {
     if (BtnUnlock* b = btns[static_cast<std::size_t>(k)].get()) {
         b->heroId = heroId;
         b->SetUnlockStatus(*u);
+        // A pay button's caption: "Buy" or "Watch", pressable while the hero is locked.
+        if (auto* caption = b->GetComponent<BtnUnlockHeroCtrl>()) caption->SetBtnUnlock(*u);
     }
 }
 
 void BtnUnlockStatesCtrl::SetSelectedCell(SelectHeroCellView* cell) {
     if (currentActive < 0 || currentActive >= kButtons) return;
     if (BtnUnlock* b = btns[static_cast<std::size_t>(currentActive)].get()) b->linkedCell = cell;
+}
+
+int BtnUnlockStatesCtrl::shownHeroId() const {
+    const BtnUnlock* b = btns[static_cast<std::size_t>(currentActive)].get();
+    return b ? b->heroId : -1;
+}
+
+void BtnUnlockStatesCtrl::Changed(int heroId) {
+    if (onUnlockChanged) onUnlockChanged(heroId);
 }

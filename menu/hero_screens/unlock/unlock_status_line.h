@@ -4,5 +4,10 @@
 #include <string>
 
 #include "data/entity_unlock.h"
+#include "engine/ui/ui_label.h"
 
 std::string UnlockStatusLine(const EntityUnlock& u);
+// Puts the line of a locked hero (nullptr or unlocked: none) on a cell's status strip, the
+// strip shown only with a line; a price comes with its coin or gem mark (the strip's children
+// "Coin" and "Gem", when it has them), the price then set to the right of it.
+void ShowStatusLine(ae::UILabel* strip, const EntityUnlock* locked);

@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton_graphic.h"
 #include "menu/hero_screens/unlock/btn_unlock_coin.h"
 #include "menu/hero_screens/unlock/btn_unlock_gem.h"
+#include "menu/hero_screens/unlock/btn_unlock_hero_ctrl.h"
 #include "menu/hero_screens/unlock/btn_unlock_by_spin.h"
 #include "menu/hero_screens/unlock/btn_unlock_login.h"
 #include "menu/hero_screens/unlock/btn_unlock_spin.h"
@@ -64,6 +65,7 @@ GameObject* HeroCard(GameObject* parent, const std::string& name, const ui::Rect
         l.color = kit::kGold;
         l.bold = true;
     });
+    StatusMarks(strip->gameObject());
     UIImage* frame = ui::Panel(content, "Frame", ui::Fill(), Color::Clear(), ae::UIShape::RoundedRect, 10);
     frame->outlineColor = kFrame;
     frame->outlineThickness = 4;
@@ -236,17 +238,17 @@ HeroesListPreviewCtrl* Preview(GameObject* parent, const std::string& name, cons
     return c;
 }
 
-UnlockStatusCtrl* UnlockStatus(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
-                               std::function<void()> onUnlock, bool withButton, std::function<void()> onBtn) {
-    GameObject* root = ui::Node(parent, name, rect);
+namespace {
+
+// The status widget's groups: the kind icon and the line (labelWidth wide) while locked,
+// "Unlocked" once unlocked, and the kinds' icons it takes its look from.
+UnlockStatusCtrl* StatusWidget(GameObject* root, const ui::RectSpec& rect, bool withButton, float labelWidth) {
     UnlockStatusCtrl* c = withButton ? root->AddComponent<UnlockStatusBtnCtrl>() : root->AddComponent<UnlockStatusCtrl>();
     GameObject* locked = ui::Node(root, "Locked", ui::Fill());
     float h = rect.size.y;
     c->iconImg = KindIcon(locked, "Icon", ui::Anchor({0, 0.5f}, {6, 0}, {h * 0.7f, h * 0.7f}), 0);
-    c->label = ui::Label(locked, "Label", ui::Anchor({0, 0.5f}, {h * 0.7f + 16, 0}, {rect.size.x - h * 0.7f - 160, h}),
-                         "", 24, kit::kInk, ae::TextAlign::Left, true);
-    c->btnUnlock = kit::Btn(locked, "BtnUnlock", ui::Anchor({1, 0.5f}, {-70, 0}, {130, h}), "UNLOCK", kit::kOrange,
-                            std::move(onUnlock), 22);
+    c->label = ui::Label(locked, "Label", ui::Anchor({0, 0.5f}, {h * 0.7f + 16, 0}, {labelWidth, h}), "", 24, kit::kInk,
+                         ae::TextAlign::Left, true);
     GameObject* unlocked = ui::Node(root, "Unlocked", ui::Fill());
     ui::Label(unlocked, "Label", ui::Fill(), "Unlocked", 24, kit::kGreen, ae::TextAlign::Center, true);
     unlocked->SetActive(false);
@@ -255,42 +257,90 @@ UnlockStatusCtrl* UnlockStatus(GameObject* parent, const std::string& name, cons
     GameObject* sprites = ui::Node(root, "Sprites", ui::Fill());
     for (int i = 0; i < 5; ++i) c->iconSprites[static_cast<std::size_t>(i)] = KindIcon(sprites, "Icon" + std::to_string(i), ui::Fill(), i);
     sprites->SetActive(false);
+    return c;
+}
+
+}  // namespace
+
+UnlockStatusCtrl* UnlockStatus(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
+                               std::function<void()> onUnlock, bool withButton, std::function<void()> onBtn) {
+    GameObject* root = ui::Node(parent, name, rect);
+    float h = rect.size.y;
+    UnlockStatusCtrl* c = StatusWidget(root, rect, withButton, rect.size.x - h * 0.7f - 160);
+    c->btnUnlock = kit::Btn(c->unlockObj.get(), "BtnUnlock", ui::Anchor({1, 0.5f}, {-70, 0}, {130, h}), "UNLOCK",
+                            kit::kOrange, std::move(onUnlock), 22);
     if (withButton)
         static_cast<UnlockStatusBtnCtrl*>(c)->btn =
             kit::Btn(root, "Btn", ui::Anchor({1, 0.5f}, {-70, -h - 10}, {130, h}), "TRY", kit::kBlue, std::move(onBtn), 22);
     return c;
 }
 
+UnlockRow UnlockStatusWithButtons(GameObject* parent, const std::string& name, const ui::RectSpec& rect,
+                                  bool withButton) {
+    GameObject* root = ui::Node(parent, name, rect);
+    const float h = rect.size.y, buttonsW = std::min(220.f, rect.size.x * 0.5f);
+    UnlockRow row;
+    row.status = StatusWidget(root, rect, withButton, rect.size.x - h * 0.7f - buttonsW - 24);
+    row.buttons = UnlockButtons(root, "Buttons", ui::Anchor({1, 0.5f}, {0, 0}, {buttonsW, h}));
+    return row;
+}
+
 BtnUnlockStatesCtrl* UnlockButtons(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {
     GameObject* root = ui::Node(parent, name, rect);
     auto* holder = root->AddComponent<BtnUnlockStatesCtrl>();
+    const float w = rect.size.x, h = rect.size.y, size = std::min(22.f, h * 0.46f);
+    // Seven buttons over each other, one shown: no lips, which would show through.
     auto button = [&](const std::string& node, const std::string& text, Color color) {
-        return kit::Btn(root, node, ui::Fill(), text, color, {}, 22);
+        ae::UIButton* b = ui::Button(root, node, ui::Fill(), text, color, {}, size);
+        auto* img = b->GetComponent<UIImage>();
+        img->outlineColor = kit::Shade(color, 1.35f).WithAlpha(0.9f);
+        img->outlineThickness = 2;
+        return b;
     };
     auto label = [](ae::UIButton* b) { return ui::Find<ae::UILabel>(b->gameObject(), "Text"); };
+    // A pay button: "Buy", the coin or gem mark, the price.
+    auto pay = [&](const std::string& node, Color color, bool gem) {
+        ae::UIButton* b = button(node, "", color);
+        GameObject* go = b->gameObject();
+        const float mark = h * 0.56f, left = 10 + w * 0.26f;
+        ae::UILabel* caption = ui::Label(go, "Caption", ui::Anchor({0, 0.5f}, {10, 0}, {w * 0.26f, h}), "Buy", size,
+                                         Color::White(), ae::TextAlign::Left, true);
+        if (gem)
+            kit::GemIcon(go, "Mark", ui::Anchor({0, 0.5f}, {left, 0}, {mark, mark}));
+        else
+            kit::CoinIcon(go, "Mark", ui::Anchor({0, 0.5f}, {left, 0}, {mark, mark}));
+        ae::UILabel* price = ui::Label(go, "Price", ui::Anchor({0, 0.5f}, {left + mark + 6, 0}, {w - left - mark - 14, h}),
+                                       "", size, Color::White(), ae::TextAlign::Left, true);
+        go->AddComponentInit<BtnUnlockHeroCtrl>([&](BtnUnlockHeroCtrl& c) { c.label = caption; });
+        return std::pair{b, price};
+    };
 
-    ae::UIButton* b0 = button("BtnUnlocked", "UNLOCKED", kit::kSlate);
-    b0->interactable = false;
-    holder->btns[0] = b0->gameObject()->AddComponent<BtnUnlocked>();
-    ae::UIButton* b1 = button("BtnUnlockCoin", " ", kit::kGold);
+    // An unlocked hero's button shows nothing.
+    holder->btns[0] = ui::Node(root, "BtnUnlocked", ui::Fill())->AddComponent<BtnUnlocked>();
+    auto [b1, coinPrice] = pay("BtnUnlockCoin", kit::kGold, false);
     auto* coin = b1->gameObject()->AddComponent<BtnUnlockCoin>();
-    coin->textCoin = label(b1);
+    coin->textCoin = coinPrice;
     ae::Ref<BtnUnlockCoin> coinRef = coin;
     b1->onClick.Subscribe([coinRef] {
         if (coinRef) coinRef->UnlockHero();
     });
     holder->btns[1] = coin;
-    ae::UIButton* b2 = button("BtnUnlockGem", " ", kit::kBlue);
+    auto [b2, gemPrice] = pay("BtnUnlockGem", kit::kBlue, true);
     auto* gem = b2->gameObject()->AddComponent<BtnUnlockGem>();
-    gem->textGem = label(b2);
+    gem->textGem = gemPrice;
     ae::Ref<BtnUnlockGem> gemRef = gem;
     b2->onClick.Subscribe([gemRef] {
         if (gemRef) gemRef->UnlockHero();
     });
     holder->btns[2] = gem;
-    ae::UIButton* b3 = button("BtnUnlockVideo", " ", kit::kRed);
+    // The video button: the video mark, then "watch n/m".
+    ae::UIButton* b3 = button("BtnUnlockVideo", "", kit::kGreen);
+    const float mark = h * 0.6f;
+    ae::UIImage* ads = kit::VideoIcon(b3->gameObject(), "AdsImg", ui::Anchor({0, 0.5f}, {10, 0}, {mark * 1.15f, mark}));
     auto* video = b3->gameObject()->AddComponent<BtnUnlockVideo>();
-    video->textVideo = label(b3);
+    video->textVideo = ui::Label(b3->gameObject(), "Count", ui::Anchor({0, 0.5f}, {16 + mark * 1.15f, 0}, {w - 24 - mark * 1.15f, h}),
+                                 "", size, Color::White(), ae::TextAlign::Center, true);
+    b3->gameObject()->AddComponentInit<BtnUnlockHeroCtrl>([&](BtnUnlockHeroCtrl& c) { c.iconAdsObj = ads->gameObject(); });
     ae::Ref<BtnUnlockVideo> videoRef = video;
     b3->onClick.Subscribe([videoRef] {
         if (videoRef) videoRef->UnlockHero();
@@ -313,6 +363,13 @@ BtnUnlockStatesCtrl* UnlockButtons(GameObject* parent, const std::string& name, 
         go->SetActive(false);
     }
     return holder;
+}
+
+void StatusMarks(GameObject* strip) {
+    ae::UIRect* r = strip->GetComponent<ae::UIRect>();
+    const float s = r ? r->sizeDelta.y - 5 : 12;
+    kit::CoinIcon(strip, "Coin", ui::Anchor({0, 0.5f}, {2, 0}, {s, s}))->gameObject()->SetActive(false);
+    kit::GemIcon(strip, "Gem", ui::Anchor({0, 0.5f}, {2, 0}, {s, s}))->gameObject()->SetActive(false);
 }
 
 HeroesHeaderCtrl* HeroesHeader(GameObject* parent, const std::string& name, const ui::RectSpec& rect) {

@@ -46,8 +46,20 @@ HeroesListPreviewCtrl* Preview(ae::GameObject* parent, const std::string& name, 
 UnlockStatusCtrl* UnlockStatus(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect,
                                std::function<void()> onUnlock = {}, bool withButton = false,
                                std::function<void()> onBtn = {});
-// The seven unlock buttons over each other (coin and gem pay, video asks for one video).
+// The seven unlock buttons over each other: coin and gem pay ("Buy", the mark, the price), video
+// asks for one video ("watch n/m"), spin shows its count; an unlocked hero's shows nothing.
 BtnUnlockStatesCtrl* UnlockButtons(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
+// A hero screen's unlock row: the status widget's icon and line on the left (no button of its
+// own; withButton makes it an UnlockStatusBtnCtrl without its second button) and the unlock
+// buttons ("Buttons") on the right.
+struct UnlockRow {
+    UnlockStatusCtrl* status = nullptr;
+    BtnUnlockStatesCtrl* buttons = nullptr;
+};
+UnlockRow UnlockStatusWithButtons(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect,
+                                  bool withButton = false);
+// The coin and gem marks ("Coin", "Gem", hidden) at the left of a cell's status strip.
+void StatusMarks(ae::GameObject* strip);
 // "unlocked: n/m".
 HeroesHeaderCtrl* HeroesHeader(ae::GameObject* parent, const std::string& name, const ae::ui::RectSpec& rect);
 // The icon of an unlock kind (UnlockStatusCtrl's order: coin, gem, video, spin, login gift).

@@ -1,6 +1,7 @@
 #include "menu/meta/shop/shop_pack_ctrl.h"
 
 #include "engine/core/log.h"
+#include "engine/store/pref_store.h"
 #include "services/qb_interface.h"
 #include "services/store_ctrl.h"
 
@@ -22,8 +23,13 @@ void ShopPackCtrl::WatchThenPay(bool capped, std::function<void()> startWait) {
     hub->Reward_Show([self, startWait = std::move(startWait)](bool ok) {
         if (!self) return;
         self->pending_ = false;
-        if (!ok) return;
-        startWait();
-        self->Pay(false);
+        if (ok) self->StartWaitAndPay(false, startWait);
     });
+}
+
+void ShopPackCtrl::StartWaitAndPay(bool free, const std::function<void()>& startWait) const {
+    // The wait and the payment commit together: a stop between them would lose the pack until due.
+    ae::PrefStore::Batch batch(ae::Prefs::Get());
+    startWait();
+    Pay(free);
 }

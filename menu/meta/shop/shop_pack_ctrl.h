@@ -18,6 +18,8 @@ protected:
     // Shows a video (only while today's cap allows, when capped is set); a watched one starts
     // the wait through startWait, then pays. One video at a time: a second would pay twice.
     void WatchThenPay(bool capped, std::function<void()> startWait);
+    // Starts the pack's wait and pays it, committed as one.
+    void StartWaitAndPay(bool free, const std::function<void()>& startWait) const;
     // The wait of a video pack: its countdown shown, cooldown seconds from now.
     template <class Timer>
     static std::function<void()> StartWait(ae::Ref<Timer> timer, int cooldown) {

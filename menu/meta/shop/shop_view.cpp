@@ -61,6 +61,20 @@ PackT* AddPack(GameObject* card, const Pack& p, ae::UIButton* btn, void (PackT::
     return pack;
 }
 
+// Hides a video pack's caption (the video mark and "Watch") while its countdown shows in its place.
+class CaptionSwap : public ae::Behaviour {
+public:
+    ae::Ref<GameObject> caption, countdown;
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply() {
+        if (caption && countdown && caption->activeSelf() == countdown->activeSelf())
+            caption->SetActive(!countdown->activeSelf());
+    }
+};
+
 // The cooldown of a video pack.
 template <class TimerT>
 TimerT* Timer(GameObject* card, const std::string& key, int seconds, ae::UIButton* btn, ae::UICanvasGroup* waiting,
@@ -91,12 +105,24 @@ GameObject* PackCard(GameObject* view, const Pack& p, float x) {
     const bool free = p.kind == Kind::Free;
     ae::UIButton* btn =
         kit::Btn(btnObj, "Btn", ui::Center(0, 0, 240, 68), free ? "Claim" : "", free ? kit::kOrange : kit::kGreen);
+    GameObject* caption = nullptr;
     if (!free) {
-        kit::VideoIcon(btn->gameObject(), "AdsImg", ui::Center(-60, 0, 46, 40));
-        ui::Label(btn->gameObject(), "Caption", ui::Center(22, 0, 140, 40), "Watch", 28, kit::kInk, ae::TextAlign::Center, true);
+        caption = ui::Node(btn->gameObject(), "Watch", ui::Fill());
+        kit::VideoIcon(caption, "AdsImg", ui::Center(-60, 0, 46, 40));
+        ui::Label(caption, "Caption", ui::Center(22, 0, 140, 40), "Watch", 28, kit::kInk, ae::TextAlign::Center, true);
     }
-    ae::UILabel* time = kit::ShadowedLabel(card, "TimeText", ui::Anchor({0.5f, 0}, {0, 42}, {300, 44}), "", 34, kit::kInk);
+    // The free pack's countdown stands where its hidden button was; a video pack's replaces the
+    // caption of its waiting button.
+    ae::UILabel* time = free ? kit::ShadowedLabel(card, "TimeText", ui::Anchor({0.5f, 0}, {0, 42}, {300, 44}), "", 34, kit::kInk)
+                             : kit::ShadowedLabel(card, "TimeText", ui::Anchor({0.5f, 0}, {0, 44}, {220, 40}), "", 30, kit::kInk);
     time->gameObject()->SetActive(false);
+    if (caption) {
+        ae::Ref<GameObject> captionRef = caption, timeRef = time->gameObject();
+        btn->gameObject()->AddComponentInit<CaptionSwap>([&](CaptionSwap& c) {
+            c.caption = captionRef;
+            c.countdown = timeRef;
+        });
+    }
     const std::string key = std::string("shop") + p.name;
     ae::UICanvasGroup* waiting = ui::Group(card, 0.7f);
     if (p.kind == Kind::Free) {

@@ -1,10 +1,8 @@
 #include "menu/meta/wheel/btn_free_spin_ctrl.h"
 
-#include "data/db.h"
+#include "menu/meta/wheel/lucky_wheel_ctrl.h"
 
 void BtnFreeSpinCtrl::Spin() {
     // A spin refused (the wheel still turning) is neither counted nor put on cooldown.
-    if (!wheel || !wheel->Spin()) return;
-    Db::Instance()->UpdateNSpin();
-    if (rewardHour) rewardHour->OnCallBack();
+    LuckyWheelCtrl::SpinAndPay(wheel.get(), rewardHour.get());
 }

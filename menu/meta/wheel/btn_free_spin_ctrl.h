@@ -9,6 +9,6 @@ public:
     ae::Ref<ae::UIPrizeWheel> wheel;
     ae::Ref<QB_RewardHour> rewardHour;
 
-    // Spins the wheel, counts the spin and starts the cooldown; nothing while the wheel turns.
+    // Spins the wheel; the spin is counted, put on its cooldown and paid as one (LuckyWheelCtrl::SpinAndPay).
     void Spin();
 };

@@ -1,6 +1,6 @@
 #include "menu/meta/wheel/btn_video_spin_ctrl.h"
 
-#include "data/db.h"
+#include "menu/meta/wheel/lucky_wheel_ctrl.h"
 #include "services/qb_interface.h"
 
 void BtnVidepSpinCtrl::WatchVideoToSpin() {
@@ -20,8 +20,4 @@ void BtnVidepSpinCtrl::WatchVideoToSpin() {
     });
 }
 
-void BtnVidepSpinCtrl::Spin() {
-    if (!wheel || !wheel->Spin()) return;
-    Db::Instance()->UpdateNSpin();
-    if (rewardHour) rewardHour->OnCallBack();
-}
+void BtnVidepSpinCtrl::Spin() { LuckyWheelCtrl::SpinAndPay(wheel.get(), rewardHour.get()); }

@@ -11,7 +11,7 @@ public:
     ae::Ref<QB_RewardHour> rewardHour;
 
     void WatchVideoToSpin();
-    // Spins the wheel, counts the spin and starts the cooldown; nothing while the wheel turns.
+    // Spins the wheel; the spin is counted, put on its cooldown and paid as one (LuckyWheelCtrl::SpinAndPay).
     void Spin();
     bool videoPending() const { return pending_; }
 

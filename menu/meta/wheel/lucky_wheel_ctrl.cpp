@@ -5,6 +5,7 @@
 #include "data/lucky_wheel_data.h"
 #include "data/pref_arrays.h"
 #include "engine/core/log.h"
+#include "engine/store/pref_store.h"
 #include "menu/shell/gm.h"
 #include "menu/shell/wide_screen.h"
 
@@ -76,25 +77,42 @@ void LuckyWheelCtrl::Init() {
     if (progressTxt) progressTxt->text = ProgressText(n);
 }
 
+bool LuckyWheelCtrl::SpinAndPay(ae::UIPrizeWheel* wheel, QB_RewardHour* cooldown) {
+    if (!wheel || !wheel->Spin()) return false;
+    ae::PrefStore::Batch batch(ae::Prefs::Get());
+    Db::Instance()->UpdateNSpin();
+    if (cooldown) cooldown->OnCallBack();
+    const auto items = LuckyWheelData::LuckyWheelItems();
+    const int id = wheel->result();
+    Db* db = LoadedDb();
+    if (!db || id < 0 || id >= static_cast<int>(items.size())) {
+        ae::Log::Warn(ae::Str("Lucky wheel: no segment ", id, " to pay"));
+        return true;
+    }
+    const LuckyWheelItemData& item = *items[id];
+    if (item.type == RewardType::Gem)
+        db->AddGems(item.amount);
+    else if (item.type == RewardType::Coin)
+        db->AddCoins(item.amount);
+    return true;
+}
+
 void LuckyWheelCtrl::ClaimRewardItem(int id) {
     Init();
     const auto items = LuckyWheelData::LuckyWheelItems();
     if (id < 0 || id >= static_cast<int>(items.size())) {
-        ae::Log::Warn(ae::Str("Lucky wheel: no segment ", id, " to pay"));
+        ae::Log::Warn(ae::Str("Lucky wheel: no segment ", id, " to show"));
         return;
     }
     if (id < static_cast<int>(itemCtrls.size()) && itemCtrls[id]) itemCtrls[id]->HideLightObj();
-    Db* db = LoadedDb();
     GM* gm = GM::Instance.get();
-    if (!db) return;
+    if (!LoadedDb() || !gm) return;
+    // Paid when the spin started (SpinAndPay); shown now that the wheel has landed.
     const LuckyWheelItemData& item = *items[id];
-    if (item.type == RewardType::Gem) {
-        db->AddGems(item.amount);
-        if (gm) gm->ShowReceiveRewardGem(item.amount);
-    } else if (item.type == RewardType::Coin) {
-        db->AddCoins(item.amount);
-        if (gm) gm->ShowReceiveRewardCoin(item.amount);
-    }
+    if (item.type == RewardType::Gem)
+        gm->ShowReceiveRewardGem(item.amount);
+    else if (item.type == RewardType::Coin)
+        gm->ShowReceiveRewardCoin(item.amount);
 }
 
 void LuckyWheelCtrl::ClaimAchievementReward(int id) {
@@ -108,6 +126,8 @@ void LuckyWheelCtrl::ClaimAchievementReward(int id) {
     // Paid once, and only once reached, whatever presses the button.
     if (Flag(p.spinClaimProgress, id) || p.nSpin <= milestones[id].state) return;
     GM* gm = GM::Instance.get();
+    // The reward and its claimed flag commit together.
+    ae::PrefStore::Batch batch(ae::Prefs::Get());
     if (id < 3) {
         db->AddCoins(kMilestoneCoins[id]);
         if (gm) gm->ShowReceiveRewardCoin(kMilestoneCoins[id]);

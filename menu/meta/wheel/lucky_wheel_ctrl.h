@@ -32,7 +32,11 @@ public:
 
     // Redraws the segments, the milestones and the bar from the game state.
     void Init();
-    // The winning segment, reported by the wheel when a spin ends.
+    // A spin button's spin: the spin's count, the button's cooldown and the prize of the segment
+    // the wheel will land on commit together as it starts, so that a stop while it turns leaves
+    // the spin either unused or paid. False (nothing written) while the wheel turns.
+    static bool SpinAndPay(ae::UIPrizeWheel* wheel, QB_RewardHour* cooldown);
+    // The winning segment, reported by the wheel when a spin ends: shows its prize.
     void ClaimRewardItem(int id);
     // Milestone button id.
     void ClaimAchievementReward(int id);

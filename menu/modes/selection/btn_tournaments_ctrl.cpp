@@ -5,5 +5,5 @@
 void BtnTournamentsCtrl::Init() {
     Db* db = ae::FindObjectOfType<Db>(true);
     if (!db || !db->loadDbSuccess() || !db->player() || transform()->childCount() < 2) return;
-    transform()->GetChild(1)->gameObject()->SetActive(!db->player()->inTournament);
+    transform()->GetChild(1)->gameObject()->SetActive(!db->player()->inTournament && !db->HasTournamentPrize());
 }

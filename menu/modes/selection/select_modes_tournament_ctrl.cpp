@@ -5,7 +5,8 @@
 void SelectModesTournametCtrl::Init() {
     Db* db = ae::FindObjectOfType<Db>(true);
     if (!db || !db->loadDbSuccess() || !db->player()) return;
-    const bool in = db->player()->inTournament;
+    // A won final's prize still owed is continued too: its bracket shows it.
+    const bool in = db->player()->inTournament || db->HasTournamentPrize();
     if (btnEnterTournament) btnEnterTournament->SetActive(in);
     if (btnEnterNewTournament) btnEnterNewTournament->SetActive(!in);
 }

@@ -44,5 +44,10 @@ void StoryControllerV2::ClosePanelAttack() {
 }
 
 void StoryControllerV2::Fight() {
-    if (GM* gm = GM::Instance.get()) gm->LoadStoryGamePlay();
+    GM* gm = GM::Instance.get();
+    if (!gm) return;
+    // The level stays selected; the hero is chosen next, and the chooser launches the fight.
+    ClosePanelAttack();
+    gm->gameModeSelected = GameMode::Story;
+    gm->ShowSelectSingleHeroView();
 }

@@ -29,7 +29,8 @@ public:
     // Selects a level and opens its attack panel; a level outside the story is refused (logged).
     void ShowPanelAttack(int stateId, int levelId);
     void ClosePanelAttack();
-    // The attack panel's fight: the story launch of the selected level.
+    // The attack panel's fight: the chooser in Story mode, whose fight button launches the
+    // selected level with the hero chosen there.
     void Fight();
 
 private:

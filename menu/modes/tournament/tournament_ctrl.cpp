@@ -6,6 +6,7 @@
 #include "data/entity_tournament.h"
 #include "data/heroes_mng.h"
 #include "engine/core/log.h"
+#include "engine/store/pref_store.h"
 #include "menu/meta/boosts/panel_fight_booster_versus_ctrl.h"
 #include "menu/modes/tournament/map_line_ctrl.h"
 #include "menu/modes/tournament/panel_disable_ctrl.h"
@@ -31,6 +32,12 @@ std::vector<int> Slice(const std::vector<int>& v, std::size_t from, std::size_t 
 void TournamentCtrl::OnEnable() {
     Db* db = LoadedDb();
     if (!db) return;
+    if (db->HasTournamentPrize()) {
+        // A won final's prize waits for its claim, over the bracket it was won in.
+        if (db->gmView == GMView::TournamentView) db->gmView = GMView::MainView;
+        ShowOwedPrize(*db);
+        return;
+    }
     if (db->player()->inTournament) {
         if (!RestoreTournament(*db)) {
             StartTournament(*db);
@@ -47,6 +54,11 @@ void TournamentCtrl::OnEnable() {
         StartTournament(*db);
     }
     reward = db->GetTournamentReward(db->tournamentData->difficult);
+}
+
+void TournamentCtrl::OnDisable() {
+    // The prize panel lies over the whole menu: it goes with its view, still owed if unclaimed.
+    if (panelWin) panelWin->gameObject()->SetActive(false);
 }
 
 void TournamentCtrl::OnDestroy() {
@@ -68,6 +80,7 @@ void TournamentCtrl::ResetTournamentView() {
     SetShown(btnReplay.get(), false);
     ShowRoundTitle(TournamentState::Knockout);
     if (panelDisable) panelDisable->gameObject()->SetActive(false);
+    if (panelWin) panelWin->gameObject()->SetActive(false);
     ResetMaps();
 }
 
@@ -116,11 +129,25 @@ bool TournamentCtrl::ProcessResult(Db& db) {
         return true;
     }
     const bool won = db.battleInfo && db.battleInfo->result == BattleResult::Win;
-    if (won && t.currentState == TournamentState::Final) ShowWinPanel();
+    const bool wonFinal = won && t.currentState == TournamentState::Final;
     std::vector<int> rs = db.RandomResultRoundBattlesWithoutPlayer(t.currentState, won ? 1 : 0);
     ae::Log::Info(EntityTournament::ArrayToString(rs));
-    t.UpdateBattleResults(rs);
-    t.SaveTournamentData();
+    {
+        // A won final's result, the bracket's end, its prize owed and the completed-tournament
+        // counters are one commit: a stop at any moment leaves the final either still to be
+        // processed or won with its prize waiting.
+        ae::PrefStore::Batch batch(ae::Prefs::Get());
+        t.UpdateBattleResults(rs);
+        t.SaveTournamentData();
+        if (wonFinal) {
+            db.SaveInTournament(false);
+            db.SaveTournamentPrize(t.difficult, false);
+            if (DbQuest* quests = ae::FindObjectOfType<DbQuest>(true)) {
+                quests->AddDailyCompleteTournament();
+                quests->AddCompleteTournamentAchievement();
+            }
+        }
+    }
     ShowResults(rs, t.currentState);
     if (!won) {
         ShowResultsWhenPlayerLoss();
@@ -132,8 +159,20 @@ bool TournamentCtrl::ProcessResult(Db& db) {
     if (t.end) {
         db.SaveInTournament(false);
         ShowTournamentEnd(true);
+        if (wonFinal) ShowWinPanel();
     }
     return true;
+}
+
+void TournamentCtrl::ShowOwedPrize(Db& db) {
+    // The bracket as it ended; without a bracket to draw, the prize still shows.
+    if (RestoreTournament(db)) {
+        if (db.tournamentData->currentState == TournamentState::End) ShowResults({1}, TournamentState::End);
+        ShowTournamentEnd(true);
+    } else {
+        ResetTournamentView();
+    }
+    ShowWinPanel();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -223,31 +262,32 @@ void TournamentCtrl::ShowChampionHero(int heroId) {
 
 void TournamentCtrl::ShowWinPanel() {
     Db* db = LoadedDb();
-    if (!db || !db->tournamentData) return;
-    reward = db->GetTournamentReward(db->tournamentData->difficult);
+    if (!db || !db->HasTournamentPrize()) return;
+    reward = db->TournamentPrize();
     if (panelWin) {
-        panelWin->SetRewards(reward);
         panelWin->gameObject()->SetActive(true);
-    }
-    if (DbQuest* quests = ae::FindObjectOfType<DbQuest>(true)) {
-        quests->AddDailyCompleteTournament();
-        quests->AddCompleteTournamentAchievement();
+        panelWin->SetRewards(reward);
+        if (db->player()->tournamentPrizeX3) panelWin->ShowBtnAfterAdsObj();
     }
 }
 
 void TournamentCtrl::ClaimReward() {
     Db* db = LoadedDb();
-    // Once per showing: the panel goes with the claim.
+    // Once: the prize owed is cleared as it is paid, and the panel goes with the claim.
     if (!db || !panelWin || !panelWin->gameObject()->activeSelf()) return;
-    db->AddCoins(reward.coin);
-    db->AddGems(reward.gem);
-    if (GM* gm = GM::Instance.get()) gm->LaunchAddCoinsAndGemsEffect(coinTrans ? coinTrans->transform() : nullptr, gemTrans ? gemTrans->transform() : nullptr);
     panelWin->gameObject()->SetActive(false);
+    EntityReward paid = db->ClaimTournamentPrize();
+    if (paid.coin <= 0 && paid.gem <= 0) return;
+    if (GM* gm = GM::Instance.get())
+        gm->LaunchAddCoinsAndGemsEffect(coinTrans ? coinTrans->transform() : nullptr,
+                                        gemTrans ? gemTrans->transform() : nullptr);
 }
 
 void TournamentCtrl::X3Reward() {
     StoreCtrl* store = ae::FindObjectOfType<StoreCtrl>(true);
+    Db* db = LoadedDb();
     if (!store || x3Token_) return;  // one video at a time
+    if (!db || !db->HasTournamentPrize() || db->player()->tournamentPrizeX3) return;
     ae::Ref<TournamentCtrl> self = this;
     x3Token_ = store->claimX3.Subscribe([self](bool status) {
         if (self) self->OnX3Reward(status);
@@ -264,13 +304,16 @@ void TournamentCtrl::StopListening() {
 void TournamentCtrl::OnX3Reward(bool status) {
     StopListening();
     if (!status) return;
-    // An answer after the panel was claimed or closed has no reward left to raise.
-    if (!panelWin || !panelWin->gameObject()->activeSelf()) {
-        ae::Log::Warn("TournamentCtrl: the triple reward came after the reward panel closed");
+    // An answer after the prize was claimed has no prize left to raise.
+    Db* db = LoadedDb();
+    if (!db || !db->HasTournamentPrize() || db->player()->tournamentPrizeX3) {
+        ae::Log::Warn("TournamentCtrl: the triple reward came with no prize waiting to be raised");
         return;
     }
-    reward.coin *= 3;
-    reward.gem *= 3;
+    // Kept with the prize owed, so that a stop before the claim still pays it tripled.
+    db->SaveTournamentPrize(static_cast<LevelOfDifficult>(db->player()->tournamentPrize), true);
+    reward = db->TournamentPrize();
+    if (!panelWin) return;
     panelWin->SetRewards(reward);
     panelWin->ShowBtnAfterAdsObj();
 }

@@ -3,7 +3,8 @@
 // the left half, four stages. Each opening starts a new tournament or rebuilds the saved one;
 // the opening after a tournament battle records its result once (anything but a win is a loss),
 // draws the stage's other matches and advances; a loss draws every remaining stage. A won final
-// opens the reward panel, whose reward a rewarded video can triple.
+// opens the reward panel, whose reward a rewarded video can triple. The prize is saved as owed
+// with the bracket's end and shown, over that bracket, at every opening until it is claimed.
 #include <vector>
 
 #include "data/entity_reward.h"
@@ -33,6 +34,7 @@ public:
 
     void Awake() override { Instance = this; }
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void ShowRoundTitle(TournamentState state);
@@ -63,6 +65,8 @@ private:
     bool RestoreTournament(Db& db);
     // The returning battle's result; false when it ended the tournament with a loss.
     bool ProcessResult(Db& db);
+    // The ended bracket of a won final under the panel of its prize, still owed.
+    void ShowOwedPrize(Db& db);
     void StopListening();
     ae::EventToken x3Token_ = 0;
 };

@@ -1,7 +1,7 @@
 // The tournament bracket's screen (node "ModeTournament"): the left half's eight heroes down the
 // left edge and the right half's down the right edge, each narrowing to its finalist toward the
 // champion in the middle, with the stage's title, Fight, Boosts and Restart (Replay once ended),
-// the end banner and the reward panel.
+// the end banner, and the reward panel among the menu's panels.
 #include "data/hero_portrait_image.h"
 #include "engine/ui/ui.h"
 #include "menu/modes/tournament/line_win_ctrl.h"
@@ -11,6 +11,7 @@
 #include "menu/modes/tournament/tournament_ctrl.h"
 #include "menu/shell/gm.h"
 #include "menu/shell/menu_parts.h"
+#include "menu/shell/panel_escape.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -113,8 +114,11 @@ std::function<void()> WithCtrl(F f) {
     };
 }
 
-PanelTournamentWinCtrl* WinPanel(GameObject* view) {
-    GameObject* panel = kit::DimPanel(view, "PanelWin");
+// Over the whole menu, top bar included: nothing under it can be pressed until the claim, which
+// Escape makes too.
+PanelTournamentWinCtrl* WinPanel(GameObject* panels) {
+    GameObject* panel = kit::DimPanel(panels, "PanelTournamentWin");
+    panel->AddComponent<PanelEscape>()->onEscape = WithCtrl([](TournamentCtrl& t) { t.ClaimReward(); });
     GameObject* card = kit::Card(panel, "Card", ui::Center(0, 0, 620, 400), "YOU WIN!", kit::kGold);
     auto* ctrl = panel->AddComponent<PanelTournamentWinCtrl>();
     kit::CoinIcon(card, "Coin", ui::Center(-150, 50, 56, 56));
@@ -186,7 +190,7 @@ GameObject* BuildTournament(MenuBuild& b) {
                                    if (GM* gm = GM::Instance.get()) gm->ShowSelectModesView();
                                }), 26);
     PanelDisableCtrl* banner = EndBanner(view);
-    PanelTournamentWinCtrl* win = WinPanel(view);
+    PanelTournamentWinCtrl* win = WinPanel(b.panels);
     // Enter presses Fight, or Replay once ended.
     ae::Ref<GameObject> viewRef = view;
     ui::Button(view, "BtnEnter", ui::Center(0, 0, 0, 0), "", Color::Clear(), [viewRef] {

@@ -171,58 +171,31 @@ void ModeVersus::Once(ResultDelegate& d, std::function<void(bool)> handler) {
     });
 }
 
-void ModeVersus::UnlockHero() {
+void ModeVersus::OnUnlockChanged(int heroId) {
     Db* db = LoadedDb();
-    if (!db) return;
-    const int id = lockHeroId;
-    auto record = db->GetUnlockHeroStatus(id);
-    if (!record || record->status) return;
-    ae::Ref<ModeVersus> self = this;
-    switch (record->type) {
-        case UnlockType::Coin:
-            if (db->UnlockHeroByCoins(id))
-                BuyHeroSuccess(id);
-            else
-                BuyHeroFailed();
-            break;
-        case UnlockType::Gem:
-            if (db->UnlockHeroByGems(id))
-                BuyHeroSuccess(id);
-            else
-                BuyHeroFailed();
-            break;
-        case UnlockType::Video:
-            Once(StoreCtrl::unlockResult, [self, id](bool status) {
-                if (self) self->OnUnlockVideo(status, id);
-            });
-            StoreCtrl::Instance()->UnlockHeroBuyWatchVideo(id);
-            break;
-        default: break;
-    }
-}
-
-void ModeVersus::OnUnlockVideo(bool status, int heroId) {
-    Db* db = LoadedDb();
-    auto record = db && status ? db->GetUnlockHeroStatus(heroId) : nullptr;
+    auto record = db ? db->GetUnlockHeroStatus(heroId) : nullptr;
     if (!record) return;
-    if (record->status)
-        BuyHeroSuccess(heroId);
-    else if (heroId == lockHeroId && panelUnlockCtrl && panelUnlockCtrl->unlockStatusCtrl)
-        panelUnlockCtrl->unlockStatusCtrl->SetUnlockStatus(*record);  // the panel still shows that hero
+    const bool panelHero = heroId == lockHeroId && panelUnlockCtrl && panelUnlockCtrl->gameObject()->activeSelf();
+    if (record->status) {
+        if (panelHero) {
+            BuyHeroSuccess(heroId);
+        } else if (heroScroller) {
+            // Unlocked by a video that ended after the panel moved on: it moves, the picks stay.
+            heroScroller->HardReloadData(selectType == SelectType::PLAYER ? playerHeroId : comHeroId);
+        }
+        return;
+    }
+    if (panelHero && panelUnlockCtrl->unlockStatusCtrl) panelUnlockCtrl->unlockStatusCtrl->SetUnlockStatus(*record);
+    ReloadGrid();  // the cell's count with the panel's
 }
 
 void ModeVersus::BuyHeroSuccess(int heroId) {
     HidePanelUnlock();
-    if (GM* gm = GM::Instance.get()) gm->ShowReceiveRewardHero(heroId);
     if (selectType == SelectType::COM)
         SelectedComHero(heroId);
     else
         SelectedPlayerHero(heroId);
     if (heroScroller) heroScroller->HardReloadData(heroId);
-}
-
-void ModeVersus::BuyHeroFailed() {
-    if (GM* gm = GM::Instance.get()) gm->ShowPanelUnlockHeroFailed();
 }
 
 void ModeVersus::WatchAdsToTrial() {

@@ -72,10 +72,12 @@ public:
     void ShowPanelBoost();
     void HidePaneBoost();
 
-    // The unlock panel's button, and the outcomes of an unlock.
-    void UnlockHero();
+    // The unlock panel's buttons changed a hero's record (bought, or a video counted): the panel
+    // and the grid show it; a hero unlocked from the open panel becomes the side's pick.
+    void OnUnlockChanged(int heroId);
+    // The panel's hero unlocked: the panel closes, the hero is the side's pick, the grid
+    // reorders (the unlock button has shown the received hero).
     void BuyHeroSuccess(int heroId);
-    void BuyHeroFailed();
     // The trial panel's video button.
     void WatchAdsToTrial();
 
@@ -84,9 +86,8 @@ public:
     bool ExpireTrialDay();
 
 private:
-    // The results of the videos asked for heroId; they act on that hero whatever is selected
-    // when they arrive.
-    void OnUnlockVideo(bool status, int heroId);
+    // The result of the trial video asked for heroId; it acts on that hero whatever is
+    // selected when it arrives.
     void OnTrialVideo(bool status, int heroId);
     void SetSide(SelectType side);
     void ReloadGrid();

@@ -3,6 +3,7 @@
 // along the bottom; the unlock and trial panels open over it.
 #include "data/hero_portrait_image.h"
 #include "engine/ui/ui.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/hero_screens/widgets/hero_widgets.h"
 #include "menu/hero_screens/widgets/heroes_list_detail_ctrl.h"
 #include "menu/hero_screens/widgets/heroes_list_preview_ctrl.h"
@@ -67,6 +68,7 @@ GameObject* CellTemplate(GameObject* parent) {
         l.color = kit::kGold;
         l.bold = true;
     });
+    hero_widgets::StatusMarks(strip->gameObject());
     UIImage* tryLabel = ui::Panel(cell, "TryLabel", ui::Anchor({0.5f, 1}, {0, -6}, {52, 20}), kit::kGreen,
                                   ae::UIShape::RoundedRect, 8);
     tryLabel->raycastTarget = false;
@@ -115,8 +117,12 @@ GameObject* PanelUnlock(MenuBuild& b) {
     plate->gameObject()->AddComponent<ae::UIMask>();
     ctrl->heroImg = ui::Node(plate->gameObject(), "HeroImg", ui::Fill())->AddComponent<HeroPortraitImage>();
     ctrl->heroNameTxt = kit::ShadowedLabel(card, "HeroNameTxt", ui::Center(0, -66, 520, 36), "", 28, kit::kInk);
-    ctrl->unlockStatusCtrl =
-        hero_widgets::UnlockStatus(card, "UnlockStatus", ui::Center(0, -122, 480, 56), Call(&ModeVersus::UnlockHero));
+    hero_widgets::UnlockRow unlock = hero_widgets::UnlockStatusWithButtons(card, "UnlockStatus", ui::Center(0, -122, 480, 56));
+    unlock.buttons->onUnlockChanged = [](int heroId) {
+        if (ModeVersus* v = ModeVersus::Instance.get()) v->OnUnlockChanged(heroId);
+    };
+    ctrl->unlockStatusCtrl = unlock.status;
+    ctrl->unlockButtons = unlock.buttons;
     kit::Btn(card, "BtnClose", ui::Anchor({0.5f, 0}, {0, 24}, {200, 54}), "Close", kit::kSlate,
              Call(&ModeVersus::HidePanelUnlock), 24);
     panel->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "data/heroes_data.h"
 #include "data/heroes_mng.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/modes/versus/mode_versus.h"
 #include "menu/shell/loaded_db.h"
 
@@ -13,5 +14,7 @@ void PanelUnlockCtrl::OnEnable() {
     if (heroNameTxt) heroNameTxt->text = id >= 0 ? HeroesData::GetHeroName(id) : "";
     Db* db = LoadedDb();
     std::shared_ptr<EntityUnlock> record = db ? db->GetUnlockHeroStatus(id) : nullptr;
-    if (unlockStatusCtrl && record) unlockStatusCtrl->SetUnlockStatus(*record);
+    if (!record) return;
+    if (unlockStatusCtrl) unlockStatusCtrl->SetUnlockStatus(*record);
+    if (unlockButtons) unlockButtons->ShowUnlockState(id);
 }

@@ -66,11 +66,8 @@ void VersusElementCtrl::Look(bool unlockedAvatar, bool grey, bool tryLabel) {
         float fits = width / (0.56f * static_cast<float>(std::max<std::size_t>(1, nameTxt->text.size())));
         nameTxt->fontSize = std::max(8.f, std::min(nameSize_, fits));
     }
-    if (statusTxt) {
-        // The price or progress while the hero is locked and not open to the player for the day.
-        statusTxt->text = unlockData && !unlockData->status && !unlockedAvatar ? UnlockStatusLine(*unlockData) : "";
-        statusTxt->gameObject()->SetActive(!statusTxt->text.empty());
-    }
+    // The price or progress while the hero is locked and not open to the player for the day.
+    ShowStatusLine(statusTxt.get(), unlockedAvatar ? nullptr : unlockData.get());
 }
 
 void VersusElementCtrl::ShowUnlockedHero() { Look(true, false, false); }

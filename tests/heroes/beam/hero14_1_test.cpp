@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "battle/fighter/player_states/state_flash.h"
+#include "battle/fighter/player_states/state_skill2.h"
 #include "battle/fighter/skill2_type2_v3.h"
 #include "heroes/hero_arena.h"
 #include "heroes/beam/hero14_1_core_v3.h"
@@ -80,11 +82,13 @@ TEST_F(Hero14_1, BeamFiresGrowsTouchesAndHitsWithTheControllersPower) {
     EXPECT_TRUE(Playing(Bank(p1).hitSkill2Sounds[0]));
     FramesUntil([&] {
         log.Look(*p2, Now());
-        return p1->endSkill2s == 2;
+        return !log.entries.empty();
     });
     EXPECT_NEAR(Now() - impact, 0.15f, 2 * kFrame + 1e-4f);
+    Frames(1);
     log.Look(*p2, Now());
     ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(p1->endSkill2s, 1);  // the cast ended with the beam put away, and only then
     const HitInfo& hit = log.entries[0].hit;
     EXPECT_FLOAT_EQ(hit.damage, 250 * 1.5f);
     EXPECT_EQ(hit.director, beam->director);
@@ -100,6 +104,43 @@ TEST_F(Hero14_1, BeamFiresGrowsTouchesAndHitsWithTheControllersPower) {
     FramesUntil([&] { return pool->spawnedCount() == 0; });
     EXPECT_NEAR(Now() - impact, 0.05f + 0.8f, 2 * kFrame + 1e-4f);
     EXPECT_TRUE(Bank(p1).hitSkill2Sounds[1].audio);
+}
+
+// The beam is put away (and the cast ended) 0.15 s before its hit: a dash the fighter starts in
+// between runs its whole way, untouched by the hit's step.
+TEST_F(Hero14_1, ADashStartedBetweenTheBeamsEndAndItsHitRunsItsWholeWay) {
+    p1->ChangeState(p1->stateSkill2.get());  // the cast as the fighter's machine makes it
+    ASSERT_TRUE(p1->InSkill2State());
+    ASSERT_LT(FramesUntil([&] { return p1->endSkill2s == 1; }, 60 * 6), 60 * 6) << "the beam never hit";
+    EXPECT_FALSE(p1->InSkill2State());
+    HitLog log;
+    const float putAway = Now();
+    p1->ChangeState(p1->stateFlash.get());
+    CoreControllerV3* me = Body(p1);
+    const ae::Vec2 from = me->transform()->position();
+    FramesUntil([&] {
+        log.Look(*p2, Now());
+        return p1->endFlashes > 0;
+    }, 60);
+    EXPECT_GT(Now() - putAway, 0.15f + kFrame) << "the dash ended before the beam's hit was dealt";
+    ASSERT_EQ(log.entries.size(), 1u) << "the beam's hit came during the dash";
+    EXPECT_EQ(log.entries[0].hit.hitType, HitInfo::kHeavy);
+    EXPECT_NEAR(Now() - putAway, me->flashTime, 2 * kFrame + 1e-4f) << "the dash was cut short";
+    EXPECT_NEAR((me->transform()->position() - from).Length(), me->flashStep, 0.1f);
+    EXPECT_EQ(p1->endSkill2s, 1);
+    EXPECT_EQ(p1->inputSkill2State, Skill2State::NONE);
+}
+
+// Likewise a new beam cast begun in between: it stays in its charge.
+TEST_F(Hero14_1, ANewCastBegunBetweenTheBeamsEndAndItsHitStaysOpen) {
+    p1->ChangeState(p1->stateSkill2.get());
+    ASSERT_LT(FramesUntil([&] { return p1->endSkill2s == 1; }, 60 * 6), 60 * 6) << "the beam never hit";
+    p1->ResetKi(200, 200);
+    p1->ChangeState(p1->stateSkill2.get());
+    Frames(static_cast<int>(0.3f / kFrame));  // past the first beam's hit
+    EXPECT_TRUE(p1->InSkill2State());
+    EXPECT_EQ(p1->inputSkill2State, Skill2State::BUFF);
+    EXPECT_EQ(p1->endSkill2s, 1);
 }
 
 TEST_F(Hero14_1, ABeamThatMeetsNothingEndsTheCastAtItsLifetime) {

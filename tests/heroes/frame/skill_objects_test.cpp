@@ -2,6 +2,7 @@
 // deals its own hit, tells its author and goes back to the pool; and what it does when its author
 // is gone.
 #include <string>
+#include <vector>
 
 #include "battle/fighter/class_registry.h"
 #include "engine/core/log.h"
@@ -241,6 +242,36 @@ TEST_F(SkillObjects, TheAuthorsFirstSeriesHitInTheContactCallReplacesTheObjectsO
         EXPECT_FLOAT_EQ(taken.damage, series ? 0.15f * 260 : 50);
         EXPECT_EQ(taken.hitType, series ? 0 : 3);
         EndCase();
+    }
+}
+
+// The asset's hit type reaches the object's own hit: a hit animation by index, or 666 for none at
+// all (the defender keeps its idle look); anything else is logged and read as 0.
+TEST_F(SkillObjects, AnAssetsHitTypeIsAnAnimationByIndexOr666ForNone) {
+    struct HitTypeCase {
+        int asset, hit;
+        bool logged;
+    };
+    const HitTypeCase cases[] = {{666, HitInfo::kNoAnim, false}, {4, 4, false}, {-1, -1, false},
+                                 {5, 0, true}, {665, 0, true}, {667, 0, true}, {-2, 0, true}};
+    for (const HitTypeCase& k : cases) {
+        SCOPED_TRACE(k.asset);
+        std::vector<std::string> lines;
+        int sink = ae::Log::AddSink([&](const ae::LogEntry& e) { lines.push_back(e.text); });
+        UseObject(kObjects[6]);  // Skill3V3_Hero16: stays and hits on its own
+        playerJson["skills"]["skill3Pbs"]["hitType"] = k.asset;
+        Build();
+        ae::Log::RemoveSink(sink);
+        bool warned = false;
+        for (const std::string& l : lines) warned |= l.find("'skills.skill3Pbs.hitType'") != std::string::npos;
+        EXPECT_EQ(warned, k.logged);
+        p2->takeHits = false;
+        Launch(kObjects[6]);
+        ASSERT_LT(FramesUntil([&] { return Me()->reports3 > 0; }, 60), 60);
+        EXPECT_EQ(Me()->hitAtReport.hitType, k.hit);
+        EXPECT_FLOAT_EQ(Me()->hitAtReport.damage, 50);
+        EndCase();
+        HeroAsset::ClearCache();
     }
 }
 

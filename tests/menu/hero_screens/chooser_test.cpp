@@ -27,6 +27,7 @@ protected:
         return ChooseSingleHeroCtrl::Instance.get();
     }
     ae::GameObject* View() const { return ChooseSingleHeroCtrl::Instance->gameObject(); }
+    ae::GameObject* Buttons() const { return ui::Find(View(), "UnlockStatus/Buttons"); }
     bool ShownAt(const std::string& path) const { return Shown(ui::Find(View(), path)); }
     SelectHeroElementCtrl* ElementOf(int id) const {
         return ChooseSingleHeroCtrl::Instance->heroScroller->ElementOf(id);
@@ -80,14 +81,17 @@ TEST_F(Chooser, EachModeOpensOnItsHeroAndHandsTheChoiceOn) {
         Step(1);
     }
 
-    // Story: a tap stores nothing; the fight button stores the story hero.
+    // Story: a tap stores nothing; Fight stores the story hero (the story fight button then
+    // launches the level, as the story map's tests follow).
     int pick = UnlockedOtherThan(story);
     Open(GameMode::Story);
     Tap(pick);
     EXPECT_EQ(db->GetStoryHero(), story);
-    ASSERT_TRUE(ui::Click(View(), "BtnFights/Story/BtnFightStory"));
+    ChooseSingleHeroCtrl::Instance->Fight();
     EXPECT_EQ(db->GetStoryHero(), pick);
     EXPECT_EQ(gm->selectHeroId, pick);
+    gm->ShowMainView();
+    Step(1);
 
     // Tournament: a tap on an unlocked hero stores it at once; the fight button opens the bracket.
     Open(GameMode::Tournament);
@@ -137,7 +141,7 @@ TEST_F(Chooser, ACoinUnlockMovesTheHeroAmongTheUnlockedAndKeepsItChosen) {
 
     // Too few coins: the notice, nothing changes.
     db->AddCoins(-db->player()->coins);
-    ASSERT_TRUE(ui::Click(View(), "UnlockStatus/Btn"));
+    ASSERT_TRUE(PressUnlock(Buttons()));
     EXPECT_TRUE(Shown(gm->panelNotify->gameObject()));
     EXPECT_FALSE(locked->status);
     EXPECT_EQ(ChooseSingleHeroCtrl::Instance->selectedHeroId, locked->id);
@@ -145,7 +149,7 @@ TEST_F(Chooser, ACoinUnlockMovesTheHeroAmongTheUnlockedAndKeepsItChosen) {
 
     std::size_t unlockedBefore = db->GetUnlockHeroes().size();
     db->AddCoins(static_cast<int>(locked->price));
-    ASSERT_TRUE(ui::Click(View(), "UnlockStatus/Btn"));
+    ASSERT_TRUE(PressUnlock(Buttons()));
     EXPECT_TRUE(locked->status);
     EXPECT_EQ(db->player()->coins, 0);
     EXPECT_TRUE(Shown(gm->panelReceive->gameObject()));
@@ -174,14 +178,14 @@ TEST_F(Chooser, VideosCountForTheHeroAskedFor) {
 
     // An unfinished video changes nothing; a watched one shows 4/5; the next one unlocks.
     primary_->plays = {Play::Skip};
-    ASSERT_TRUE(ui::Click(View(), "UnlockStatus/Btn"));
+    ASSERT_TRUE(PressUnlock(Buttons()));
     Seconds(1);
     EXPECT_EQ(video->progress, 3);
-    EXPECT_FALSE(ChooseSingleHeroCtrl::Instance->waitingForVideo());
+    EXPECT_FALSE(VideoButton(Buttons())->waiting());
     hub->Reward_Reload();
     Step(3);
     primary_->plays = {Play::Watch};
-    ASSERT_TRUE(ui::Click(View(), "UnlockStatus/Btn"));
+    ASSERT_TRUE(PressUnlock(Buttons()));
     Seconds(1);
     EXPECT_EQ(video->progress, 4);
     EXPECT_FALSE(video->status);
@@ -193,7 +197,7 @@ TEST_F(Chooser, VideosCountForTheHeroAskedFor) {
     // A video held while the player chooses another hero: it counts for the one asked for, and
     // the screen stays on the hero chosen since.
     primary_->plays = {Play::Hold};
-    ASSERT_TRUE(ui::Click(View(), "UnlockStatus/Btn"));
+    ASSERT_TRUE(PressUnlock(Buttons()));
     Step(3);
     ASSERT_TRUE(primary_->holding());
     auto coin = FirstLocked(UnlockType::Coin);

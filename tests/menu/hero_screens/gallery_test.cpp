@@ -42,7 +42,8 @@ protected:
         return ids;
     }
     float ContentY() const { return V()->heroesScroller->scrollView->offset().y; }
-    bool Unlock() const { return ui::Click(View(), "UnlockStatus/Locked/BtnUnlock"); }
+    ae::GameObject* Buttons() const { return ui::Find(View(), "UnlockStatus/Buttons"); }
+    bool Unlock() const { return PressUnlock(Buttons()); }
 };
 
 TEST_F(Gallery, TheFirstVisitShowsTheFirstUnlockedHeroAndLaterOnesTheLastShown) {
@@ -145,7 +146,8 @@ TEST_F(Gallery, UnlocksByGemsAndVideosCountForTheHeroAskedFor) {
     EXPECT_EQ(V()->selectedHeroId, coin->id);
     EXPECT_EQ(Framed(), std::vector<int>{coin->id});
     EXPECT_FALSE(Shown(gm->panelReceive->gameObject()));
-    EXPECT_FALSE(V()->waitingForVideo());
+    EXPECT_FALSE(VideoButton(Buttons())->waiting());
+    EXPECT_TRUE(StoreCtrl::unlockResult.Empty());
 }
 
 }  // namespace

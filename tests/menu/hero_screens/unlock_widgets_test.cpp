@@ -251,6 +251,49 @@ TEST_F(UnlockWidgets, StatusLinesIconsAndButtons) {
     EXPECT_FALSE(b->interactable);
 }
 
+// What each shown button reads: a price with its currency, the video count, the spin count; an
+// unlocked hero's button shows nothing to press.
+TEST_F(UnlockWidgets, EachButtonReadsItsPriceOrCount) {
+    BtnUnlockStatesCtrl* holder = hero_widgets::UnlockButtons(root, "Unlock", ui::Center(0, -200, 220, 52));
+    auto shown = [&](const std::string& path) { return Shown(ui::Find(holder->gameObject(), path)); };
+    auto text = [&](const std::string& path) { return ui::Find<ae::UILabel>(holder->gameObject(), path)->text; };
+    auto coin = FirstLocked(UnlockType::Coin), gem = FirstLocked(UnlockType::Gem), video = FirstLocked(UnlockType::Video);
+    ASSERT_TRUE(coin && gem && video);
+    const float coinPrice = coin->price;
+    coin->price = 18000;
+    video->progress = 1;
+    struct Case {
+        const char* name;
+        int heroId;
+        const char* button;  // the one shown
+        const char* label;   // its text node
+        std::string text;
+        const char* mark;    // shown beside the text, or nullptr
+    };
+    const Case cases[] = {
+        {"coin", coin->id, "BtnUnlockCoin", "BtnUnlockCoin/Price", "18000", "BtnUnlockCoin/Mark"},
+        {"gem", gem->id, "BtnUnlockGem", "BtnUnlockGem/Price", ae::fmt::Plain(gem->price), "BtnUnlockGem/Mark"},
+        {"video", video->id, "BtnUnlockVideo", "BtnUnlockVideo/Count", "watch 1/" + ae::fmt::Plain(video->price),
+         "BtnUnlockVideo/AdsImg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->ShowUnlockState(c.heroId);
+        for (int i = 0; i < BtnUnlockStatesCtrl::kButtons; ++i)
+            EXPECT_EQ(holder->btns[i]->gameObject()->activeSelf(), holder->btns[i]->gameObject()->name == c.button);
+        EXPECT_EQ(text(c.label), c.text);
+        EXPECT_TRUE(shown(c.mark));
+        EXPECT_TRUE(ui::Find<ae::UIButton>(holder->gameObject(), c.button)->IsInteractable());
+    }
+    EXPECT_EQ(text("BtnUnlockCoin/Caption"), "Buy");
+    coin->price = coinPrice;
+
+    // A hero unlocked: no button to press.
+    holder->ShowUnlockState(db->GetUnlockHeroes()[0]->id);
+    EXPECT_EQ(holder->currentActive, 0);
+    EXPECT_TRUE(holder->gameObject()->GetComponentsInChildren<ae::UIButton>().empty());
+}
+
 TEST_F(UnlockWidgets, HeaderCountsEveryUnlockedRecord) {
     HeroesHeaderCtrl* h = hero_widgets::HeroesHeader(root, "Header", ui::Center(0, 300, 400, 40));
     auto* label = h->GetComponent<ae::UILabel>();

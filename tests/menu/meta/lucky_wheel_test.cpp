@@ -1,3 +1,4 @@
+#include "data/commit_faults.h"
 #include "data/lucky_wheel_data.h"
 #include "engine/device/screen.h"
 #include "menu/meta/wheel/lucky_wheel_ctrl.h"
@@ -71,6 +72,9 @@ TEST_F(WheelTest, FreeSpinPaysItsSegmentAndWaitsForItsCooldown) {
     ASSERT_TRUE(Button("Right/Spins/BtnSpin")->Click());
     EXPECT_TRUE(Wheel()->wheel->spinning());
     EXPECT_EQ(db->player()->nSpin, 1);
+    // Paid as it starts, shown once it lands.
+    EXPECT_EQ(Wealth(), before + Paid(Wheel()->wheel->result()));
+    EXPECT_FALSE(Shown("Panels/PanelReceive"));
     for (const char* b : {"BtnClose", "Right/Spins/BtnSpin", "Right/Spins/BtnSpinVideo"})
         EXPECT_FALSE(Button(b)->IsInteractable()) << b;
     EXPECT_FALSE(Button("Right/Spins/BtnSpin")->Click());
@@ -99,6 +103,7 @@ TEST_F(WheelTest, FreeSpinPaysItsSegmentAndWaitsForItsCooldown) {
 TEST_F(WheelTest, VideoSpinOnlyAfterAWatchedVideo) {
     StartWithVideos();
     Open();
+    const int before = Wealth();
     video->plays = {Play::Skip, Play::Watch};
     ASSERT_TRUE(Button("Right/Spins/BtnSpinVideo")->Click());
     SettleVideo();
@@ -110,8 +115,7 @@ TEST_F(WheelTest, VideoSpinOnlyAfterAWatchedVideo) {
     EXPECT_EQ(video->playCount, 2);
     EXPECT_TRUE(Wheel()->wheel->spinning());
     EXPECT_EQ(db->player()->nSpin, 1);
-    // Closed mid-spin (Escape): the wheel lands at once and pays.
-    const int before = Wealth();
+    // Closed mid-spin (Escape): the wheel lands at once and shows its prize, paid once.
     EXPECT_TRUE(gm->CloseTopPanel());
     EXPECT_FALSE(Wheel()->wheel->spinning());
     EXPECT_EQ(Wealth(), before + Paid(Wheel()->wheel->result()));
@@ -177,6 +181,96 @@ TEST_F(WheelTest, MilestoneBelowItsCountPaysNothing) {
     Wheel()->ClaimAchievementReward(0);
     EXPECT_EQ(db->player()->coins, coins);
     EXPECT_FALSE(db->player()->spinClaimProgress[0]);
+}
+
+// What the next start holds after a stop at each commit of a step on the wheel: the reward with
+// its record (the spin's count and cooldown, the milestone's flag), or neither.
+class WheelStopTest : public WheelTest {
+protected:
+    struct Held {
+        int spins, wealth, earned;
+        bool cooldown, claimed0, hero;
+    };
+    Held Now() const {
+        return {db->player()->nSpin,
+                Wealth(),
+                ae::Prefs::Get().GetInt("nSpendCoin") * 1000 + ae::Prefs::Get().GetInt("nSpendGem"),
+                ae::Prefs::Get().HasKey("luckyFreeSpin"),
+                db->player()->spinClaimProgress[0],
+                db->GetUnlockHeroStatus(LuckyWheelCtrl::kHeroMilestone)->status};
+    }
+    // A fresh save with spins made, the wheel open; step() under commits failing from failFrom
+    // (0: none), then the next start. Returns the commits step() made.
+    template <class Step>
+    int Run(int spins, int failFrom, Held& before, Held& after, Step step) {
+        commit_faults::Install();
+        OpenSaveFile(true);
+        Start();
+        ae::Prefs::Get().SetInt("nSpin", spins);
+        OpenSaveFile(false);
+        Start();
+        Open();
+        before = Now();
+        failFrom ? commit_faults::FailFrom(failFrom) : commit_faults::Count();
+        step();
+        const int commits = commit_faults::Counted();
+        commit_faults::Off();
+        OpenSaveFile(false);
+        Start();
+        Open();
+        after = Now();
+        return commits;
+    }
+};
+
+TEST_F(WheelStopTest, AFreeSpinStoppedAtAnyCommitIsUnusedOrPaid) {
+    int segment = -1;
+    auto spin = [&] {
+        ASSERT_TRUE(Button("Right/Spins/BtnSpin")->Click());
+        segment = Wheel()->wheel->result();
+        Seconds(6);
+    };
+    Held before{}, after{};
+    const int commits = Run(0, 0, before, after, spin);
+    ASSERT_GE(commits, 1);
+    EXPECT_EQ(after.spins, 1);
+    for (int n = 1; n <= commits + 1; ++n) {
+        SCOPED_TRACE("stopped at commit " + std::to_string(n) + " of " + std::to_string(commits));
+        Run(0, n <= commits ? n : 0, before, after, spin);
+        const bool paid = after.spins == 1;
+        if (n > commits) EXPECT_TRUE(paid);
+        EXPECT_EQ(after.wealth, before.wealth + (paid ? Paid(segment) : 0));
+        EXPECT_EQ(after.earned, before.earned + (paid ? Paid(segment) : 0));
+        EXPECT_EQ(after.cooldown, paid);
+        EXPECT_EQ(Button("Right/Spins/BtnSpin")->IsInteractable(), !paid) << "the free spin is due while unused";
+        if (!paid) EXPECT_EQ(after.spins, 0);
+    }
+}
+
+TEST_F(WheelStopTest, AMilestoneStoppedAtAnyCommitIsClaimedOnceOrStillClaimable) {
+    struct Case {
+        int id, spins, coins;
+    } cases[] = {{0, 21, 100}, {3, 81, 0}};
+    for (const Case& c : cases) {
+        const std::string btn = "Right/Milestones/BtnClaim" + std::to_string(c.id);
+        auto claim = [&] { ASSERT_TRUE(Button(btn)->Click()); };
+        Held before{}, after{};
+        const int commits = Run(c.spins, 0, before, after, claim);
+        ASSERT_GE(commits, 1);
+        EXPECT_TRUE(db->player()->spinClaimProgress[c.id]);
+        for (int n = 1; n <= commits; ++n) {
+            SCOPED_TRACE("milestone " + std::to_string(c.id) + " stopped at commit " + std::to_string(n));
+            Run(c.spins, n, before, after, claim);
+            const bool claimed = db->player()->spinClaimProgress[c.id];
+            EXPECT_EQ(Button(btn)->IsInteractable(), !claimed);
+            if (c.id == 3) {
+                EXPECT_EQ(after.hero, claimed) << "the hero with its flag";
+            } else {
+                EXPECT_EQ(after.wealth, before.wealth + (claimed ? c.coins * 1000 : 0));
+                EXPECT_EQ(after.earned, before.earned + (claimed ? c.coins * 1000 : 0));
+            }
+        }
+    }
 }
 
 TEST_F(WheelTest, WideScreensScaleTheView) {

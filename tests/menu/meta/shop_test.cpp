@@ -1,3 +1,4 @@
+#include "data/commit_faults.h"
 #include "engine/device/screen.h"
 #include "menu/meta/shop/free_package_ctrl.h"
 #include "menu/meta/shop/shop_ctrl.h"
@@ -119,7 +120,19 @@ TEST_F(ShopTest, VideoPacksPayAfterAWatchedVideoAndWaitTheirCooldown) {
         now = paid.AddSeconds(after);
         OpenShop();
         EXPECT_EQ(Usable(minutes), due) << after;
+        // The countdown stands in the button's caption, never over it.
+        EXPECT_EQ(Shown(minutes + "/TimeText"), !due) << after;
+        EXPECT_EQ(Shown(minutes + "/BtnObj/Btn/Watch"), due) << after;
     }
+    // It runs out while the shop is open: the caption comes back.
+    now = paid.AddSeconds(119);
+    OpenShop();
+    ASSERT_TRUE(Shown(minutes + "/TimeText"));
+    now = paid.AddSeconds(122);
+    Seconds(3);
+    EXPECT_TRUE(Usable(minutes));
+    EXPECT_FALSE(Shown(minutes + "/TimeText"));
+    EXPECT_TRUE(Shown(minutes + "/BtnObj/Btn/Watch"));
 }
 
 TEST_F(ShopTest, CappedDayAsksNoVideoForTheHoursPack) {
@@ -136,6 +149,70 @@ TEST_F(ShopTest, CappedDayAsksNoVideoForTheHoursPack) {
     EXPECT_EQ(db->player()->gems, gems);
     EXPECT_TRUE(Usable(Pack("Gem", "GemVideo")));
     EXPECT_TRUE(Usable(Pack("Gem", "GemHour")));
+}
+
+// A pack stopped at each commit of its claim: the next start holds its payment with its wait,
+// or neither (the pack still due).
+TEST_F(ShopTest, APackStoppedAtAnyCommitIsPaidWithItsWaitOrStillDue) {
+    struct Case {
+        int tab;
+        const char* tabName;
+        const char* name;
+        int wealth;  // coins * 1000 + gems
+        bool video;
+    } cases[] = {
+        {3, "Free", "FreeCoins", 500 * 1000, false},
+        {3, "Free", "FreeGems", 5, false},
+        {1, "Coin", "CoinVideo", 200 * 1000, true},
+        {2, "Gem", "GemHour", 15, true},
+    };
+    struct Held {
+        int wealth, earned, videos;
+        bool waits;
+    };
+    for (const Case& c : cases) {
+        const std::string pack = Pack(c.tabName, c.name);
+        auto held = [&] {
+            auto& store = ae::Prefs::Get();
+            return Held{db->player()->coins * 1000 + db->player()->gems,
+                        store.GetInt("nSpendCoin") * 1000 + store.GetInt("nSpendGem"),
+                        store.GetInt("numRewardToday"), store.HasKey(std::string("shop") + c.name)};
+        };
+        // failFrom 0: nothing fails; returns the commits of the claim.
+        auto run = [&](int failFrom, Held& before, Held& after) {
+            commit_faults::Install();
+            OpenSaveFile(true);
+            StartWithVideos();
+            gm->SetShopViewIdx(c.tab);
+            OpenShop();
+            before = held();
+            failFrom ? commit_faults::FailFrom(failFrom) : commit_faults::Count();
+            EXPECT_TRUE(Click(pack + "/BtnObj/Btn"));
+            SettleVideo();
+            const int commits = commit_faults::Counted();
+            commit_faults::Off();
+            OpenSaveFile(false);
+            StartWithVideos();
+            gm->SetShopViewIdx(c.tab);
+            OpenShop();
+            after = held();
+            return commits;
+        };
+        Held before{}, after{};
+        const int commits = run(0, before, after);
+        ASSERT_GE(commits, 1) << c.name;
+        EXPECT_EQ(after.wealth, before.wealth + c.wealth) << c.name;
+        for (int n = 1; n <= commits; ++n) {
+            SCOPED_TRACE(std::string(c.name) + " stopped at commit " + std::to_string(n) + " of " + std::to_string(commits));
+            run(n, before, after);
+            const bool paid = after.wealth != before.wealth;
+            EXPECT_EQ(after.wealth, before.wealth + (paid ? c.wealth : 0));
+            EXPECT_EQ(after.earned, before.earned + (paid ? c.wealth : 0));
+            EXPECT_EQ(after.waits, paid);
+            EXPECT_EQ(Usable(pack), !paid);
+            EXPECT_EQ(after.videos, before.videos + (paid && c.video ? 1 : 0)) << "the day's videos";
+        }
+    }
 }
 
 TEST_F(ShopTest, WideScreensScaleTheView) {

@@ -1,6 +1,11 @@
 // The story map: chapters and levels drawn from the saved progress, the pointer above the next
-// level to win, the attack panel's boss and reward, and the story launch of the level chosen.
+// level to win, the attack panel's boss and reward, and the story launch of the level chosen
+// with the hero chosen for it.
 #include "data/story_lvls_data.h"
+#include "engine/input/raw_input.h"
+#include "menu/hero_screens/chooser/choose_single_hero_ctrl.h"
+#include "menu/hero_screens/chooser/select_hero_element_ctrl.h"
+#include "menu/hero_screens/chooser/select_heroes_scroller.h"
 #include "engine/ui/ui_rect.h"
 #include "menu/modes/story/story_controller_v2.h"
 #include "menu/modes/story/story_level_ctrl_v2.h"
@@ -155,15 +160,73 @@ TEST_F(StoryMap, TheAttackPanelShowsTheBossAndWhatTheNextWinPays) {
     EXPECT_EQ(story->selectedLevel, 5);
 }
 
-TEST_F(StoryMap, FightLaunchesTheLevelChosen) {
+// The attack panel's FIGHT leads to the chooser, open on the stored story hero: the level is
+// fought with the hero chosen there (a locked one is not taken), the choice is stored and a new
+// run opens on it. Back and Escape from the chooser go to the map.
+TEST_F(StoryMap, ALevelIsFoughtWithTheHeroChosenForItAndTheChoiceIsKept) {
     SaveFrontier(1, 3);
-    ASSERT_TRUE(Click("Views/ModeStory/Map/Content/State0/Level4"));
-    ASSERT_TRUE(Click("Panels/PanelStoryAttack/Card/BtnFight"));
+    int chosen = -1;
+    for (auto& u : db->GetUnlockHeroes())
+        if (u->id != 0 && u->id != db->GetStoryHero()) chosen = u->id;
+    std::shared_ptr<EntityUnlock> locked = db->GetLockHeroes().at(0);
+    ASSERT_GT(chosen, 0);
+    const int stored = db->GetStoryHero();
+    auto chooser = [] { return ChooseSingleHeroCtrl::Instance.get(); };
+    auto tap = [&](int id) { ASSERT_TRUE(ae::ui::Click(chooser()->heroScroller->ElementOf(id)->gameObject(), "")); };
+    auto attack = [&] {
+        ASSERT_TRUE(Click("Views/ModeStory/Map/Content/State0/Level4"));
+        ASSERT_TRUE(Click("Panels/PanelStoryAttack/Card/BtnFight"));
+        Frames(1);
+        ASSERT_EQ(gm->currentView(), "ChooseSingleHero");
+        EXPECT_FALSE(Shown("Panels/PanelStoryAttack"));
+        EXPECT_FALSE(gm->launching());
+    };
+
+    attack();
+    EXPECT_EQ(chooser()->selectedHeroId, stored);
+    EXPECT_TRUE(Shown("Views/ChooseSingleHero/BtnFights/Story/BtnFightStory"));
+    ASSERT_TRUE(Click("TopBar/BtnBack"));
+    EXPECT_EQ(gm->currentView(), "ModeStory");
+    attack();
+    ae::RawInput::BeginFrame();
+    ae::RawInput::SetKey(ae::Key::Escape, true);
+    Frames(1);
+    ae::RawInput::BeginFrame();
+    ae::RawInput::SetKey(ae::Key::Escape, false);
+    Frames(1);
+    EXPECT_EQ(gm->currentView(), "ModeStory");
+
+    attack();
+    tap(locked->id);
+    EXPECT_FALSE(Shown("Views/ChooseSingleHero/BtnFights/Story/BtnFightStory"));
+    Click("Views/ChooseSingleHero/BtnEnter");
+    chooser()->Fight();
+    EXPECT_FALSE(gm->launching()) << "a locked hero is not taken into a story fight";
+    EXPECT_EQ(db->GetStoryHero(), stored);
+    db->SetStoryHero(locked->id);  // as a hand-edited save may hold
+    gm->LoadStoryGamePlay();
+    EXPECT_FALSE(gm->launching());
+    db->SetStoryHero(stored);
+
+    tap(chosen);
+    EXPECT_EQ(db->GetStoryHero(), stored) << "a tap stores nothing";
+    ASSERT_TRUE(Click("Views/ChooseSingleHero/BtnEnter"));
     ASSERT_TRUE(db->battleInfo);
+    EXPECT_TRUE(gm->launching());
     EXPECT_EQ(db->battleInfo->mode, GameMode::Story);
+    EXPECT_EQ(db->battleInfo->playerId, chosen);
     EXPECT_EQ(db->battleInfo->storyState, 0);
     EXPECT_EQ(db->battleInfo->storyLevel, 4);
-    EXPECT_TRUE(gm->launching());
+    EXPECT_EQ(db->GetStoryHero(), chosen);
+
+    // A new run over the same save: the chooser opens on the hero chosen.
+    OpenMap();
+    EXPECT_EQ(db->GetStoryHero(), chosen);
+    attack();
+    EXPECT_EQ(chooser()->selectedHeroId, chosen);
+    ASSERT_TRUE(Click("Views/ChooseSingleHero/BtnEnter"));
+    ASSERT_TRUE(db->battleInfo);
+    EXPECT_EQ(db->battleInfo->playerId, chosen);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/device/video_source.h"
+#include "engine/ui/format.h"
 #include "menu/hero_screens/widgets/heroes_list_detail_ctrl.h"
 #include "menu/hero_screens/widgets/heroes_list_preview_ctrl.h"
+#include "menu/hero_screens/unlock/btn_unlock_states_ctrl.h"
 #include "menu/hero_screens/widgets/hero_widgets.h"
 #include "menu/modes/versus/mode_versus.h"
 #include "menu/modes/versus/multi_select_hero_controller.h"
@@ -73,6 +75,7 @@ protected:
         ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnFight"));
     }
     ae::GameObject* canvas() const { return ae::GameObject::Find("MenuCanvas"); }
+    ae::GameObject* PanelButtons() const { return v->panelUnlockCtrl->unlockButtons->gameObject(); }
 
     ModeVersus* v = nullptr;
 };
@@ -163,7 +166,7 @@ TEST_F(Versus, ALockedHeroIsRefusedUntilItIsUnlockedAndThenBecomesTheSidesPick) 
 
     // Too few coins: the notice, nothing else.
     db->AddCoins(-db->player()->coins);
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(1);
     EXPECT_FALSE(locked->status);
     EXPECT_TRUE(Shown(v->panelUnlockCtrl.get()));
@@ -171,7 +174,7 @@ TEST_F(Versus, ALockedHeroIsRefusedUntilItIsUnlockedAndThenBecomesTheSidesPick) 
     gm->HidePanelNotify();
 
     db->AddCoins(static_cast<int>(locked->price) + 50);
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(1);
     EXPECT_TRUE(locked->status);
     EXPECT_EQ(db->player()->coins, 50);
@@ -264,7 +267,7 @@ TEST_F(Versus, AnUnlockVideoCountsForTheHeroAskedForWhateverIsSelectedWhenItEnds
     ASSERT_TRUE(asked && other);
     Tap(asked->id);
     primary_->plays = {Play::Hold};
-    v->UnlockHero();
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
     Step(3);
     ASSERT_TRUE(primary_->holding());
     v->HidePanelUnlock();
@@ -276,6 +279,46 @@ TEST_F(Versus, AnUnlockVideoCountsForTheHeroAskedForWhateverIsSelectedWhenItEnds
     EXPECT_EQ(v->panelUnlockCtrl->unlockStatusCtrl->shownIcon(), UnlockStatusCtrl::kCoin)
         << "the open panel keeps the hero it shows";
     EXPECT_TRUE(StoreCtrl::unlockResult.Empty());
+}
+
+// A watched unlock video shows its count on the panel, its button and the hero's cell alike; a
+// second press while the video plays asks for no second one.
+TEST_F(Versus, AWatchedUnlockVideoCountsOnceAndShowsOnThePanelAndTheCell) {
+    auto video = LockedOutsideTrial(UnlockType::Video);
+    ASSERT_TRUE(video);
+    Tap(video->id);
+    const std::string of = "/" + ae::fmt::Plain(video->price);
+    EXPECT_EQ(Cell(video->id)->statusTxt->text, "watch 0" + of);
+    primary_->plays = {Play::Hold};
+    ASSERT_TRUE(PressUnlock(PanelButtons()));
+    Step(3);
+    ASSERT_TRUE(primary_->holding());
+    PressUnlock(PanelButtons());
+    Step(3);
+    primary_->EndHeld(true);
+    Seconds(1);
+    EXPECT_EQ(video->progress, 1);
+    EXPECT_EQ(primary_->playCount, 1);
+    EXPECT_EQ(v->panelUnlockCtrl->unlockStatusCtrl->label->text, "watch 1" + of);
+    EXPECT_EQ(VideoButton(PanelButtons())->textVideo->text, "watch 1" + of);
+    EXPECT_EQ(Cell(video->id)->statusTxt->text, "watch 1" + of);
+    EXPECT_TRUE(StoreCtrl::unlockResult.Empty());
+}
+
+// A cell's price comes with the mark of its currency.
+TEST_F(Versus, CellPricesShowTheirCurrency) {
+    struct Case {
+        UnlockType type;
+        bool coin, gem;
+    };
+    for (Case c : {Case{UnlockType::Coin, true, false}, Case{UnlockType::Gem, false, true}, Case{UnlockType::Video, false, false}}) {
+        auto u = LockedOutsideTrial(c.type);
+        ASSERT_TRUE(u);
+        ae::GameObject* strip = Cell(u->id)->statusTxt->gameObject();
+        EXPECT_TRUE(strip->activeSelf());
+        EXPECT_EQ(ui::Find(strip, "Coin")->activeSelf(), c.coin) << u->id;
+        EXPECT_EQ(ui::Find(strip, "Gem")->activeSelf(), c.gem) << u->id;
+    }
 }
 
 TEST_F(Versus, ATrialPickIsDroppedWhenItsDayHasPassed) {
@@ -301,6 +344,54 @@ TEST_F(Versus, ATrialPickIsDroppedWhenItsDayHasPassed) {
     ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnPick"));
     Fight();
     EXPECT_TRUE(db->battleInfo && db->battleInfo != before) << "the next press fights";
+}
+
+// A run left open past midnight: however the view notices the new day, the grid offers exactly
+// the new day's trial group, and yesterday's trial heroes are plain locked cells.
+TEST_F(Versus, ADateChangeMidRunShowsExactlyTheNewDaysTrialGroup) {
+    struct Case {
+        const char* how;
+        std::function<void()> notice;
+    };
+    const Case cases[] = {
+        {"the view opened again", [&] {
+             gm->ShowMainView();
+             Step(1);
+             gm->GoToVersusMode();
+             Step(1);
+         }},
+        {"a trial cell tapped", [&] { Tap(TrialIds().at(0)); }},
+        {"Fight pressed", [&] {
+             ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnPick"));
+             Step(1);
+             Fight();
+             ASSERT_TRUE(ui::Click(canvas(), "Views/ModeVersus/BtnRepick"));
+             Step(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        v->HidePanelTrial();
+        const std::vector<int> yesterday = TrialIds();
+        ASSERT_FALSE(yesterday.empty());
+        now_ = now_.AddDays(1);
+        c.notice();
+        std::vector<int> want;
+        for (auto& u : db->GetLockHeroes())
+            if (std::find(db->trialHeroes.begin(), db->trialHeroes.end(), u->id) != db->trialHeroes.end())
+                want.push_back(u->id);
+        EXPECT_EQ(TrialIds(), want);
+        std::vector<int> tryCells;
+        for (auto& e : v->heroScroller->elements)
+            if (e->showsLockedTrial()) tryCells.push_back(e->heroId());
+        EXPECT_EQ(tryCells, want);
+        EXPECT_LE(tryCells.size(), db->trialHeroes.size());
+        for (int id : yesterday) {
+            if (std::find(want.begin(), want.end(), id) == want.end()) {
+                EXPECT_FALSE(Cell(id)->trial()) << id;
+            }
+        }
+    }
 }
 
 TEST_F(Versus, ThePlayersTrialFlagFollowsItsPick) {

@@ -2,6 +2,7 @@
 // menu reopened on the view the game state names, and the services made without the boot scene.
 #include "data/entity_tournament.h"
 #include "menu/hero_screens/chooser/choose_single_hero_ctrl.h"
+#include "engine/device/links.h"
 #include "menu/menu_fixture.h"
 #include "menu/meta/login/panel_daily_reward_ctrl.h"
 #include "menu/modes/story/story_controller_v2.h"
@@ -259,6 +260,27 @@ TEST_F(Services, StartedAloneTheMenuMakesTheReporterAndTheHub) {
     // A second visit finds the hub and makes no other.
     Reopen();
     EXPECT_EQ(world->FindObjectsOfType<QB_Interface>(true).size(), 1u);
+}
+
+TEST_F(Services, TheMainViewsMoreGamesButtonOpensTheHubsLink) {
+    Start();
+    std::vector<std::string> opened;
+    ae::Links::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    QB_Interface::Current()->linkMoreAndroid = "https://auraduel.example/games";
+    Frames(1);
+    EXPECT_TRUE(Shown("TopBar/BtnMoreGame"));
+    ASSERT_TRUE(Tap("TopBar/BtnMoreGame"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://auraduel.example/games"});
+    // Only the main view has it: Back takes its corner on the others.
+    gm->ShowSelectModesView();
+    Frames(1);
+    EXPECT_FALSE(Shown("TopBar/BtnMoreGame"));
+    EXPECT_TRUE(Tap("TopBar/BtnBack"));
+    EXPECT_EQ(gm->currentView(), GM::kMainViewName);
+    ae::Links::SetOpener(nullptr);
 }
 
 TEST_F(Services, TheGameStateAndTheShopReachTheMenuOnlyWhileItIsOpen) {

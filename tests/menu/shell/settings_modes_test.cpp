@@ -1,6 +1,7 @@
 // The settings switches stored and read back, the developer mode's taps, the controls panel's
 // fit, and the mode selection screen's tabs, difficulties and tournament entry.
 #include "data/db.h"
+#include "engine/device/log_viewer.h"
 #include "menu/menu_fixture.h"
 #include "menu/modes/selection/btn_mode_nav_ctrl.h"
 #include "menu/modes/selection/content_versus_ctrl.h"
@@ -9,6 +10,7 @@
 #include "menu/shell/btn_music.h"
 #include "menu/shell/btn_sound.h"
 #include "menu/shell/gm_sound_ctrl.h"
+#include "menu/shell/menu_parts.h"
 #include "menu/shell/menu_top_bar.h"
 #include "menu/shell/panel_control_ctrl.h"
 
@@ -65,6 +67,23 @@ TEST_F(Settings, DeveloperModeOpensOnlyOnTheExactTaps) {
         ASSERT_TRUE(Click("Panels/PanelSetting/Card/BtnActiveDev"));
         EXPECT_EQ(hub->devMode, c.on);
         EXPECT_EQ(hub->reporter && hub->reporter->activeSelf(), c.on);
+        if (c.on) {
+            // The log viewer it shows leaves the settings and controls panels' buttons in sight.
+            auto* viewer = hub->reporter->GetComponent<ae::LogViewer>();
+            ASSERT_TRUE(viewer);
+            const ae::Rect box = viewer->Box();
+            gm->ShowPanelControl();
+            Frames(1);
+            for (const char* b : {"Panels/PanelSetting/Card/BtnClose", "Panels/PanelSetting/Card/BtnControl",
+                                  "Panels/PanelSetting/Card/BtnSound", "Panels/PanelSetting/Card/BtnMusic",
+                                  "Panels/PanelSetting/Card/BtnVersion", "Panels/PanelControl/Card/BtnClose"}) {
+                auto* rect = ae::ui::Find<ae::UIRect>(canvas, b);
+                ASSERT_TRUE(rect) << b;
+                const ae::Rect r = rect->ScreenRect();
+                const bool overlaps = r.x < box.x + box.w && box.x < r.x + r.w && r.y < box.y + box.h && box.y < r.y + r.h;
+                EXPECT_FALSE(overlaps) << b;
+            }
+        }
         world.reset();
     }
 }
@@ -144,24 +163,70 @@ TEST_F(Modes, DifficultiesCycleFromNormalWithTheirRewardPreview) {
     EXPECT_EQ(Text(tour + "Reward/GemTxt"), "         8");
 }
 
+// The lips of the buttons shown anywhere under root: a lip shows only with its button.
+std::vector<std::string> StrayLips(ae::GameObject* root) {
+    std::vector<std::string> stray;
+    std::vector<ae::GameObject*> stack{root};
+    while (!stack.empty()) {
+        ae::GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeInHierarchy()) continue;
+        const std::string& n = go->name;
+        if (n.size() > 3 && n.compare(n.size() - 3, 3, "Lip") == 0 && go->transform()->parent()) {
+            ae::GameObject* button = ae::ui::Find(go->transform()->parent()->gameObject(), n.substr(0, n.size() - 3));
+            if (button && !button->activeInHierarchy()) stray.push_back(n);
+        }
+        for (ae::Transform* c : go->transform()->children()) stack.push_back(c->gameObject());
+    }
+    return stray;
+}
+
 TEST_F(Modes, TournamentEntryFollowsTheSavedTournament) {
-    for (bool in : {false, true}) {
-        SCOPED_TRACE(in ? "in a tournament" : "no tournament");
+    enum class Saved { None, InProgress, PrizeOwed };
+    for (Saved saved : {Saved::None, Saved::InProgress, Saved::PrizeOwed}) {
+        const bool in = saved != Saved::None;
+        SCOPED_TRACE(saved == Saved::None ? "no tournament" : saved == Saved::InProgress ? "in a tournament" : "a prize owed");
         Start();
-        db->player()->inTournament = in;
+        db->player()->inTournament = saved == Saved::InProgress;
+        if (saved == Saved::PrizeOwed) db->SaveTournamentPrize(LevelOfDifficult::Easy, false);
         gm->SetGameMode(GameMode::Tournament);
         gm->ShowSelectModesView();
+        Frames(1);
         const std::string tour = std::string(kContent) + "ContentTournament/";
         EXPECT_EQ(Shown(tour + "BtnContinue"), in);
         EXPECT_EQ(Shown(tour + "BtnNewTournament"), !in);
         EXPECT_EQ(Shown("Views/SelectModes/Tabs/BtnTournament/Marker"), !in);
-        ASSERT_TRUE(Click(tour + (in ? "BtnContinue" : "BtnNewTournament")));
+        // The hidden button's lip goes with it: nothing is drawn over the one shown.
+        EXPECT_EQ(Shown(tour + "BtnContinueLip"), in);
+        EXPECT_EQ(Shown(tour + "BtnNewTournamentLip"), !in);
+        EXPECT_EQ(StrayLips(canvas), std::vector<std::string>{});
+        ASSERT_TRUE(Tap(tour + (in ? "BtnContinue" : "BtnNewTournament")));
         EXPECT_EQ(gm->currentView(), in ? "ModeTournament" : "ChooseSingleHero");
         EXPECT_EQ(gm->gameModeSelected, GameMode::Tournament);
         // Enter on the screen does the same as the shown button.
         gm->ShowSelectModesView();
         ae::ui::Find<MenuTopBar>(canvas, "TopBar")->PressPrimary();
         EXPECT_EQ(gm->currentView(), in ? "ModeTournament" : "ChooseSingleHero");
+        world.reset();
+    }
+}
+
+// Every view of the menu, in a tournament and out of one: no lip shows without its button.
+TEST_F(Modes, NoButtonLipShowsWithoutItsButton) {
+    for (bool in : {false, true}) {
+        SCOPED_TRACE(in ? "in a tournament" : "no tournament");
+        Start();
+        db->player()->inTournament = in;
+        for (GameMode mode : {GameMode::Versus, GameMode::Story, GameMode::Tournament, GameMode::Training}) {
+            gm->SetGameMode(mode);
+            for (const MenuPart* part : MenuParts::Effective()) {
+                if (part->kind != MenuPartKind::View || part->node == "LoadScene") continue;
+                SCOPED_TRACE(part->node);
+                gm->ShowView(part->node);
+                Frames(1);
+                EXPECT_EQ(StrayLips(canvas), std::vector<std::string>{});
+            }
+        }
         world.reset();
     }
 }
