@@ -27,11 +27,12 @@ void GBoot::Start() {
 }
 
 void GBoot::Update() {
-    // A failing disk: the held-back writes are tried again now and then, quietly.
+    // Now and then the save is looked at: writes a failing disk held back are tried again
+    // (quietly), and a file replaced meanwhile is noticed even when nothing was written.
     retryIn_ -= ae::Time::unscaledDeltaTime();
     if (retryIn_ <= 0) {
         retryIn_ = kSaveRetrySeconds;
-        if (ae::Prefs::Get().notice() == ae::PrefStore::Notice::WriteFailing) ae::Prefs::Get().RetryPendingWrites();
+        ae::Prefs::Get().RetryPendingWrites();
     }
     if (!loading) TellSaveNotice(ae::World::Current().activeScene().buildIndex);
 }

@@ -19,8 +19,8 @@ public:
         "Another game is running on this save.\r\nThis one can be played, but its progress will not be saved.";
     static constexpr const char* kSaveReadOnlyTitle = "Save is read-only";
     static constexpr const char* kSaveReadOnlyMessage =
-        "The save folder cannot be written to.\r\nThis game plays on the saved progress, but its progress will "
-        "not be saved.";
+        "The save folder cannot be written to.\r\nThis game can be played from the saved progress, but what it "
+        "adds will not be saved.";
     static constexpr const char* kSaveUnavailableTitle = "No save";
     static constexpr const char* kSaveUnavailableMessage =
         "The save could not be opened.\r\nThis game can be played, but its progress will not be saved.";
@@ -32,7 +32,8 @@ public:
     static constexpr const char* kSaveReplacedMessage =
         "The save file was replaced or removed by another program.\r\nThis game plays on, but its progress will "
         "not be saved; start the game again to play on the save now there.";
-    // How often writes a failing disk held back are tried again.
+    // How often the save is looked at: writes a failing disk held back are tried again, and a
+    // file replaced meanwhile is noticed.
     static constexpr float kSaveRetrySeconds = 10.f;
 
     // The boot object when the game started from its boot scene, else nullptr. Callers that can run

@@ -231,7 +231,9 @@ struct SdlRenderer::Impl {
     }
 
     // The cached raster of an outline at this size, made when missing; null when it cannot be.
-    const ShapeEntry* Shape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen) {
+    // outline: writes the outline in its own frame, only when no raster of it is kept yet.
+    template <class Outline>
+    const ShapeEntry* Shape(std::uint64_t key, const Affine& toScreen, const Outline& outline) {
         float stretch = toScreen.MaxStretch() * pixelScale;
         if (!(stretch > 1e-4f) || !std::isfinite(stretch)) return nullptr;
         // Quarter octaves, rounded up: a raster is never drawn larger than it was made.
@@ -242,13 +244,13 @@ struct SdlRenderer::Impl {
         SDL_Texture* t = ShapeTexture();
         if (!t) return nullptr;
         float scale = std::exp2(static_cast<float>(step) * 0.25f);  // texels per unit of the outline's frame
-        Affine back = toScreen.Inverse();
-        local.resize(points.size());
+        local.clear();
+        outline(local);
+        if (local.size() < 3) return nullptr;
         Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            local[i] = back.Apply(points[i]);
-            lo = {std::min(lo.x, local[i].x), std::min(lo.y, local[i].y)};
-            hi = {std::max(hi.x, local[i].x), std::max(hi.y, local[i].y)};
+        for (Vec2 q : local) {
+            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
         }
         ShapeEntry e;
         int w = static_cast<int>(std::ceil((hi.x - lo.x) * scale)) + 2 * kShapePad;
@@ -280,6 +282,9 @@ struct SdlRenderer::Impl {
         e.extent = {(static_cast<float>(w) - 2 * inset) / scale, (static_cast<float>(h) - 2 * inset) / scale};
         return &shapeCache.emplace(id, e).first->second;
     }
+
+    // The raster drawn as one quad placed by toScreen.
+    void ShapeQuad(const ShapeEntry& e, const Affine& toScreen, Color c);
 
     // Opaque pieces are drawn without blending: the rasteriser need not read what lies under them.
     void SetBlend(bool opaque) {
@@ -630,6 +635,24 @@ void SdlRenderer::DrawCircle(Vec2 ctr, float radius, Color c, float t) {
     int n = ArcSegments(radius + t);
     SDL_Color sc = ToSdl(c);
     float r0 = std::max(0.f, radius - t * 0.5f), r1 = radius + t * 0.5f;
+    // A ring is one quad from a raster of it, kept by its two radii: the outer circle one way
+    // and the inner one back the other way, joined by a seam that covers nothing.
+    std::uint64_t key = OutlineKey({{r0, r1}, {-1.f, -1.f}});
+    const Affine at{1, 0, 0, 1, ctr.x, ctr.y};
+    if (const auto* e = m.Shape(key, at, [&](std::vector<Vec2>& out) {
+            int k = 2 * ArcSegments(r1);
+            for (int i = 0; i <= k; ++i) {
+                float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(k);
+                out.push_back({std::cos(a) * r1, std::sin(a) * r1});
+            }
+            for (int i = k; i >= 0; --i) {
+                float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(k);
+                out.push_back({std::cos(a) * r0, std::sin(a) * r0});
+            }
+        })) {
+        m.ShapeQuad(*e, at, c);
+        return;
+    }
     m.verts.clear();
     m.indices.clear();
     for (int i = 0; i < n; ++i) {
@@ -702,11 +725,20 @@ void SdlRenderer::FillPolygon(const std::vector<Vec2>& outline, Color c) {
 void SdlRenderer::FillShape(std::uint64_t key, const std::vector<Vec2>& points, const Affine& toScreen, Color c) {
     auto& m = *impl_;
     if (m.clipEmpty || c.a <= 0 || points.size() < 3) return;
-    const Impl::ShapeEntry* e = key ? m.Shape(key, points, toScreen) : nullptr;
+    const Impl::ShapeEntry* e = key ? m.Shape(key, toScreen, [&](std::vector<Vec2>& out) {
+        Affine back = toScreen.Inverse();
+        for (Vec2 p : points) out.push_back(back.Apply(p));
+    }) : nullptr;
     if (!e) {
         FillPolygon(points, c);
         return;
     }
+    m.ShapeQuad(*e, toScreen, c);
+}
+
+void SdlRenderer::Impl::ShapeQuad(const ShapeEntry& entry, const Affine& toScreen, Color c) {
+    const ShapeEntry* e = &entry;
+    auto& m = *this;
     SDL_Color sc = ToSdl(c);
     Vec2 o = e->origin, d = e->extent;
     Vec2 p[4] = {toScreen.Apply(o), toScreen.Apply({o.x + d.x, o.y}), toScreen.Apply(o + d), toScreen.Apply({o.x, o.y + d.y})};

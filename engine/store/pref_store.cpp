@@ -726,8 +726,9 @@ void PrefStore::Detach(const std::string& why) {
 
 bool PrefStore::RetryPendingWrites() {
     if (!file_) return false;
+    if (batchDepth_ > 0) return !behind_;
+    if (!StillOurs()) return false;  // a file replaced while nothing was written is noticed here too
     if (!behind_) return true;
-    if (batchDepth_ > 0 || !StillOurs()) return false;
     if (copyOwed_ && damagedCopy_.empty()) {
         std::string copy = FreeAsideName(path_, "damaged-value");
         std::string why;

@@ -74,7 +74,8 @@ public:
     // True while changes reach the file, at once or (after a failed write) at a retry.
     bool savesProgress() const { return file_ != nullptr; }
     // After a failed write: writes everything held in memory to the file in one transaction.
-    // True when the file is up to date (also when nothing was held back). Not inside a Batch.
+    // True when the file is up to date (also when nothing was held back). Also notices a file
+    // replaced since the last write. Does nothing inside a Batch.
     bool RetryPendingWrites();
     // A caller that could not decode the stored value of key says so: before the first change
     // of such a key reaches the file, the file is copied aside (path.damaged-value-time).

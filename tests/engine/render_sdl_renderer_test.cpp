@@ -230,6 +230,27 @@ TEST_F(SdlRendererTest, ARigPartLooksLikeThePolygonItStandsFor) {
     EXPECT_LT(mixed[0], 240) << "the edge pixel is a mix";
 }
 
+TEST_F(SdlRendererTest, ARingIsOneQuadWithItsHoleLeftOpen) {
+    Open(1280, 720);
+    renderer->CountFrames(true);
+    renderer->BeginFrame(Color::RGB(0, 0, 80));
+    renderer->DrawCircle({300, 300}, 50, Color::White(), 6);
+    renderer->DrawCircle({500, 300}, 50, Color::White(), 6);  // the same ring: the same raster
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    const SdlRenderer::FrameStats& f = renderer->lastFrame();
+    EXPECT_EQ(f.triangles, 4);
+    EXPECT_EQ(f.shapesRasterized, 1);
+    pngtest::Decoded d = Shot();
+    for (int x : {300, 500}) {
+        EXPECT_EQ(At(d, x, 300), (std::vector<int>{0, 0, 80})) << "the hole";
+        EXPECT_EQ(At(d, x + 30, 300), (std::vector<int>{0, 0, 80})) << "inside the ring";
+        EXPECT_EQ(At(d, x + 50, 300), (std::vector<int>{255, 255, 255})) << "on the ring";
+        EXPECT_EQ(At(d, x, 250), (std::vector<int>{255, 255, 255})) << "on the ring";
+        EXPECT_EQ(At(d, x + 60, 300), (std::vector<int>{0, 0, 80})) << "outside";
+    }
+}
+
 }  // namespace
 
 namespace {

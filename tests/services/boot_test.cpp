@@ -176,10 +176,9 @@ TEST_F(BootTest, ASaveThatIsNotKeptIsToldOnceOnTheMenu) {
     EXPECT_EQ(ae::Prefs::Get().notice(), ae::PrefStore::Notice::None);
     EXPECT_EQ(ae::PrefStore::OpenFileReadOnly(path)->GetInt("coins"), 5002);
 
-    // The file replaced while the menu is up.
+    // The file replaced while the menu is up, with nothing written meanwhile.
     std::filesystem::remove(path);
-    ae::Prefs::Get().SetInt("coins", 5003);
-    Step(1);
+    Seconds(GBoot::kSaveRetrySeconds + 1);
     ASSERT_NE(ae::TwoButtonDialog::Current(), nullptr);
     EXPECT_EQ(ae::TwoButtonDialog::Current()->title(), GBoot::kSaveReplacedTitle);
     ae::TwoButtonDialog::Current()->Press(0);
