@@ -15,6 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/device/clock.h"
+#include "engine/device/dialog.h"
+#include "engine/device/video_panel.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_registry.h"
@@ -63,7 +65,11 @@ int Run(const ae::AppOptions& o) {
             auto frameStart = Clock::now();
             ae::RawInput::BeginFrame();
             if (events && !events->Poll(*renderer, world)) break;
-            if (ae::AppOptions::Get().escapeQuits && ae::RawInput::GetKeyDown(ae::Key::Escape)) break;
+            // Escape quits only when the menu allows it, and never over a video or a dialog
+            // (either may have opened since the menu last decided).
+            if (ae::AppOptions::Get().escapeQuits && ae::RawInput::GetKeyDown(ae::Key::Escape) &&
+                !ae::VideoPanel::Current() && !ae::TwoButtonDialog::Current())
+                break;
 
             float dt = o.fixedDt;
             if (dt <= 0) {

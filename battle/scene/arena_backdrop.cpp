@@ -256,9 +256,13 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
         // those lines. Where the glow reaches, a grid: finer within its bright core. Lines also
         // run where the glow ends and where its core ends, so rows of either kind meet on colours
         // they share.
+        // Below the lowest point of the first band's ridge the bands cover the sky, one down to
+        // the next and the last to the ground: the sky stops there.
+        float skyBottom = cut;
+        if (!t.far.empty()) skyBottom = std::min(cut, std::ceil(RidgeLowest(v, 0)) + 1.f);
         std::vector<float> ys, glowXs;
-        for (float y = top; y < cut; y += kSkyRow) ys.push_back(y);
-        ys.push_back(cut);
+        for (float y = top; y < skyBottom; y += kSkyRow) ys.push_back(y);
+        ys.push_back(skyBottom);
         for (float y : {mid, haze.line - haze.band, haze.line}) ys.push_back(y);
         float glow = sunRad * 4.5f, core = sunRad * 1.8f;
         auto lines = [](std::vector<float>& out, float centre, float inner, float outer) {
@@ -287,7 +291,7 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
             std::sort(v.begin(), v.end());
             v.erase(std::unique(v.begin(), v.end(), [](float a, float b) { return b - a < 0.5f; }), v.end());
         };
-        tidy(ys, top, cut);
+        tidy(ys, top, skyBottom);
         tidy(glowXs, left, right);
         const std::vector<float> plainXs{left, right};
         std::vector<Color> row0, row1;
@@ -340,6 +344,21 @@ void ArenaBackdrop::Draw(Renderer& r, const CameraView& v) {
         r.PopClip();
     }
     DrawGround(r, v);
+}
+
+float ArenaBackdrop::RidgeLowest(const CameraView& v, std::size_t layer) {
+    const Theme& t = ThemeOf(theme);
+    const Silhouette& s = layer < t.far.size() ? t.far[layer] : t.near[layer - t.far.size()];
+    const Rect& vp = v.viewport;
+    float l = WorldXToBand(v, v.ScreenToWorld({vp.x, 0}).x, s.parallax);
+    float rt = WorldXToBand(v, v.ScreenToWorld({vp.x + vp.w, 0}).x, s.parallax);
+    int first = static_cast<int>(std::floor(l / kRidgeStep)), last = static_cast<int>(std::ceil(rt / kRidgeStep));
+    float lowest = vp.y;
+    for (int i = first; i <= last; ++i) {
+        float h = ridges_[layer].At(i, [&](int k) { return SilhouetteHeight(s, static_cast<float>(k) * kRidgeStep); });
+        lowest = std::max(lowest, v.WorldToScreen(BandToWorld(v, {static_cast<float>(i) * kRidgeStep, h}, s.parallax)).y);
+    }
+    return lowest;
 }
 
 void ArenaBackdrop::DrawSilhouette(Renderer& r, const CameraView& v, std::size_t layer, const Haze* haze) {

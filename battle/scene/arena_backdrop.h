@@ -71,6 +71,8 @@ private:
     struct Haze;
     // haze: mixed into the band's colours, or nullptr.
     void DrawSilhouette(ae::Renderer& r, const ae::CameraView& v, std::size_t layer, const Haze* haze);
+    // Screen y of the lowest point of a band's ridge across the view.
+    float RidgeLowest(const ae::CameraView& v, std::size_t layer);
     void DrawCity(ae::Renderer& r, const ae::CameraView& v, std::size_t city, double now);
     void DrawGround(ae::Renderer& r, const ae::CameraView& v);
 

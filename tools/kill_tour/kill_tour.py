@@ -16,6 +16,11 @@ copied and read as the next start would read it:
 
     tools/kill_tour/kill_tour.py --kills 1000 --jobs 4
 
+With --story-receive N, the kills are placed instead: each run is killed a random moment (up to
+--delay seconds) after the player presses receive on a story win, and the next start must hold the
+level's stars with its coins, or neither (the save read when the autoplay set out for that fight is
+the one compared with).
+
 Prints the figures and every violation (with its folder and seed), and exits 1 on any violation.
 """
 import argparse
@@ -228,6 +233,71 @@ def chain(game, root, index, kills, max_wait, rng):
     return result
 
 
+def copy_save(folder, to):
+    os.makedirs(to, exist_ok=True)
+    for name in ("prefs.db", "prefs.db-wal"):
+        src = os.path.join(folder, name)
+        if os.path.exists(src):
+            shutil.copyfile(src, os.path.join(to, name))
+
+
+def story_receive(game, root, index, kills, delay, rng):
+    """Kills placed just after the receive of story wins; the outcome of each."""
+    folder = os.path.join(root, f"story{index:03d}")
+    before_dir = folder + "-before"
+    os.makedirs(folder)
+    out = {"placed": 0, "paid": 0, "still to win": 0, "coins without stars": 0, "stars without coins": 0,
+           "level held stars already": 0}
+    bad = []
+    num = lambda r, k: r.get(k, 0) if isinstance(r.get(k, 0), int) else 0
+    for k in range(kills * 20):
+        if out["placed"] >= kills:
+            break
+        seed = index * 100000 + k
+        env = dict(os.environ, AURA_LOG="info")
+        p = subprocess.Popen([game, "--headless", "--autoplay", "--fixed-dt", "0.0166667", "--seed", str(seed),
+                              "--data-dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+        story = won = placed = False
+        deadline = time.time() + 120
+        for raw in p.stderr:
+            line = raw.decode(errors="replace")
+            if "Autoplay goes to" in line:
+                story, won = "story" in line, False
+                if story:
+                    shutil.rmtree(before_dir, ignore_errors=True)
+                    copy_save(folder, before_dir)
+            elif story and "The player won the fight" in line:
+                won = True
+            elif story and won and "presses BtnReceive" in line:
+                time.sleep(rng.uniform(0.0, delay))
+                placed = True
+                break
+            if time.time() > deadline:
+                break
+        p.send_signal(signal.SIGKILL)
+        p.wait()
+        if not placed:
+            continue
+        out["placed"] += 1
+        _, before = snapshot(before_dir)
+        _, after = snapshot(folder)
+        level = num(before, "currentStoryState") * 9 + num(before, "currentStoryLvl")
+        stars = lambda r: (decode(r.get("storyLevels")) or [0] * (level + 1) + [0])[level]
+        # Nothing else pays or spends coins between setting out for the fight and its receive
+        # (the earned counter would not do: it stops once its achievement is finished).
+        earned = num(after, "coins") - num(before, "coins")
+        if stars(before) != 0:
+            kind = "level held stars already"
+        elif stars(after) > 0:
+            kind = "paid" if earned > 0 else "stars without coins"
+        else:
+            kind = "still to win" if earned == 0 else "coins without stars"
+        out[kind] += 1
+        if kind in ("coins without stars", "stars without coins"):
+            bad.append(f"{folder} seed {seed}: level {level}: {kind} ({earned} coins earned)")
+    return out, bad
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--game", default="./build/auraduel")
@@ -237,9 +307,31 @@ def main():
     ap.add_argument("--max-wait", type=float, default=8.0, help="the latest kill, in seconds")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", action="store_true", help="keep the folders")
+    ap.add_argument("--story-receive", type=int, default=0, metavar="N",
+                    help="N kills placed just after the receive of story wins instead")
+    ap.add_argument("--delay", type=float, default=0.06, help="the latest placed kill after the press, in seconds")
     a = ap.parse_args()
     game = os.path.abspath(a.game)
     root = tempfile.mkdtemp(prefix="kill_tour_")
+    if a.story_receive:
+        started = time.time()
+        each = (a.story_receive + a.jobs - 1) // a.jobs
+        with ThreadPoolExecutor(a.jobs) as pool:
+            futures = [pool.submit(story_receive, game, root, i, min(each, a.story_receive - i * each), a.delay,
+                                   random.Random(a.seed * 7919 + i)) for i in range(a.jobs) if a.story_receive > i * each]
+            results = [f.result() for f in futures]
+        totals = {}
+        for out, _ in results:
+            for kind, n in out.items():
+                totals[kind] = totals.get(kind, 0) + n
+        violations = [v for _, bad in results for v in bad]
+        print(f"{totals['placed']} kills placed after a story receive in {time.time() - started:.0f} s: " +
+              ", ".join(f"{k} {n}" for k, n in totals.items() if k != "placed"))
+        print(f"violations: {len(violations)}")
+        for v in violations:
+            print("  " + v)
+        shutil.rmtree(root, ignore_errors=True)
+        return 1 if violations else 0
     chains = (a.kills + a.chain - 1) // a.chain
     started = time.time()
     with ThreadPoolExecutor(a.jobs) as pool:
