@@ -241,7 +241,7 @@ void CoreControllerV3::LaunchMovement(ae::Vec2 inputMove) {
     if (!c->allowMove) return;
     ae::Vec2 target = pos + ae::Vec2{x, y} * speed;
     float t = ae::Clamp01(ae::Time::deltaTime());
-    transform()->SetPosition(pos + (target - pos) * t);
+    transform()->SetPosition(AboveFloor(pos + (target - pos) * t));
 }
 
 void CoreControllerV3::EndMovement() {
@@ -311,7 +311,7 @@ void CoreControllerV3::LaunchAttack(int attackId) {
     if (animCtrl) animCtrl->LaunchAttack(attackId);
     if (GPSoundCtrl::Instance) GPSoundCtrl::Instance->PlayAttackSound();
     ae::Vec2 pos = transform()->position();
-    ae::Tweens::Current().MoveTo(transform(), pos + DirectionToTarget() * _attackSteps[i], _attackTimes[i]);
+    ae::Tweens::Current().MoveTo(transform(), AboveFloor(pos + DirectionToTarget() * _attackSteps[i]), _attackTimes[i]);
     if (inputCtrl && inputCtrl->inputTarget) KillTweens();
 }
 
@@ -321,7 +321,7 @@ void CoreControllerV3::StopAttackMove() {
     if (!c) return;
     if (c->targetInputCtrl && c->targetInputCtrl->inputDefense) return;
     ae::Vec2 pos = transform()->position();
-    ae::Tweens::Current().MoveTo(transform(), pos + c->inputNormalizedVector * 0.5f, 0.15f);
+    ae::Tweens::Current().MoveTo(transform(), AboveFloor(pos + c->inputNormalizedVector * 0.5f), 0.15f);
 }
 
 void CoreControllerV3::PlayEffHitAttack(float delay) { hitEffTracker = StartCoroutine(PlayEffHitAttackCoroutine(delay)); }
@@ -350,7 +350,7 @@ ae::Routine CoreControllerV3::LaunchFlashCoroutine() {
     if (GPSoundCtrl::Instance) GPSoundCtrl::Instance->PlayFlashSound();
     if (inputCtrl) inputCtrl->inputRotation = RotationType::LOCK;
     ae::Vec2 pos = transform()->position();
-    ae::Tweens::Current().MoveTo(transform(), pos + DirectionToTarget() * flashStep, flashTime);
+    ae::Tweens::Current().MoveTo(transform(), AboveFloor(pos + DirectionToTarget() * flashStep), flashTime);
     co_await ae::Wait(flashTime);
     if (inputCtrl) inputCtrl->EndFlash();
 }
@@ -403,12 +403,24 @@ ae::Routine CoreControllerV3::LaunchHitCoroutineV2() {
         float t = ae::Clamp01(timer / hitTime);
         float v = m->magnitude + (0 - m->magnitude) * t;
         float dt = ae::Time::deltaTime();
-        transform()->Translate(m->director * 2.f * v * dt);
+        ae::Vec2 pos = transform()->position();
+        transform()->SetPosition(AboveFloor(pos + m->director * 2.f * v * dt));
         timer += dt;
         co_await ae::NextFrame();
         if (!c) co_return;
     }
     c->EndHit();
+}
+
+ae::Vec2 CoreControllerV3::AboveFloor(ae::Vec2 to) const {
+    ae::Vec2 from = transform()->position();
+    if (to.y >= from.y || !inputCtrl) return to;
+    auto floor = ae::Physics2D::Raycast(from, {0, -1}, kBorderDownRay + (from.y - to.y), inputCtrl->borderLayer);
+    if (!floor) return to;
+    // Where the floor comes within reach; a body already lower is not lifted.
+    float lowest = std::min(from.y, floor.point.y + kBorderDownRay - kFloorSlack);
+    to.y = std::max(to.y, lowest);
+    return to;
 }
 
 void CoreControllerV3::EndHit() {
@@ -425,7 +437,7 @@ ae::Routine CoreControllerV3::LaunchHitCoroutine(HitInfoRef hitInfo) {
         GPSoundCtrl::Instance->PlayComboSound(hitInfo->hitType);
     ShakeHit();
     ae::Vec2 pos = transform()->position();
-    ae::Tweens::Current().MoveTo(transform(), pos + hitInfo->director.Normalized() * hitInfo->magnitude,
+    ae::Tweens::Current().MoveTo(transform(), AboveFloor(pos + hitInfo->director.Normalized() * hitInfo->magnitude),
                                  hitInfo->duration);
     co_await ae::Wait(hitInfo->duration);
     if (inputCtrl) inputCtrl->EndHit();
@@ -443,7 +455,7 @@ ae::Routine CoreControllerV3::LaunchMoveHitCoroutine() {
     if (!c || !c->currentHitInfo) co_return;
     HitInfoRef h = c->currentHitInfo;
     ae::Vec2 pos = transform()->position();
-    ae::Tweens::Current().MoveTo(transform(), pos + h->director.Normalized() * h->magnitude, h->duration);
+    ae::Tweens::Current().MoveTo(transform(), AboveFloor(pos + h->director.Normalized() * h->magnitude), h->duration);
     co_await ae::Wait(h->duration);
     if (c) c->EndHit();
 }
@@ -692,7 +704,7 @@ void CoreControllerV3::LaunchLoss() {
 
 bool CoreControllerV3::SensorLoss() const {
     std::uint32_t mask = inputCtrl ? inputCtrl->borderLayer : 0u;
-    return Ray(transform()->position(), {0, -1}, 3.f, mask);
+    return Ray(transform()->position(), {0, -1}, kLossRay, mask);
 }
 
 ae::Routine CoreControllerV3::LaunchLossCoroutine() {
@@ -709,7 +721,10 @@ ae::Routine CoreControllerV3::LaunchLossCoroutine() {
             break;
         }
         float dt = ae::Time::deltaTime();
-        transform()->Translate({0, -kFallSpeed * dt});
+        // The last step stops where the floor comes within reach, so the body lies on the ground
+        // rather than up to a step into it.
+        ae::Vec2 pos = transform()->position();
+        transform()->SetPosition(AboveFloor(pos - ae::Vec2{0, kFallSpeed * dt}));
         falling += dt;
         co_await ae::NextFrame();
     }

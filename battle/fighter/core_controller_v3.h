@@ -169,10 +169,17 @@ public:
     // What the hero asset gives beyond these fields, for the hero classes (hero_extras.h).
     HeroExtras extras;
 
-    // Reach of the downward sensing rays: the floor (border) stops moving down, the ground counts
-    // as standing on it.
+    // Reach of the downward sensing rays: the floor (border) stops moving down and turns a push
+    // down back up, the ground counts as standing on it. A knocked-out body falls until the floor
+    // is as near as it is to a standing fighter, so it lies where the fighter stood.
     static constexpr float kBorderDownRay = 4.f;
     static constexpr float kGroundRay = 2.5f;
+    static constexpr float kLossRay = kBorderDownRay;
+    // No push, dash, step or fall carries the body lower than where its floor ray first touches
+    // the floor (less this, so that the ray does touch it there).
+    static constexpr float kFloorSlack = 0.001f;
+    // to, raised where it lies lower than that; a body already lower is not lifted.
+    ae::Vec2 AboveFloor(ae::Vec2 to) const;
     // Knock-out drop speed, units a second, and the longest drop before the fall ends anyway.
     static constexpr float kFallSpeed = 32.5f;
     static constexpr float kMaxFallTime = 2.f;

@@ -123,10 +123,15 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 localPos, Vec2
 }  // namespace
 
 // The colliders' tops, placed for the fighters' downward rays: a fighter coming down senses the
-// ground (and lands, and stops) as it reaches kStandY, where the drawn ground meets its feet; the
-// floor, deeper, is within reach only just below that.
-constexpr float kGroundTop = BattleArena::kStandY - CoreControllerV3::kGroundRay + 0.05f;
-constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay - 0.05f;
+// ground as it reaches kStandY, where the drawn ground meets its feet, and stops there. The floor
+// comes within reach just below that: a fighter standing at kStandY does not sense it (a dash
+// between two standing fighters is not taken for one into the floor), while a push down, a fall
+// or a step down ends where it does, a hair under the drawn ground, and a push turns back up.
+constexpr float kGroundReach = 0.05f;  // above kStandY, where the ground is sensed
+constexpr float kGroundTop = BattleArena::kStandY - CoreControllerV3::kGroundRay + kGroundReach;
+constexpr float kFloorTop = BattleArena::kStandY - CoreControllerV3::kBorderDownRay - BattleArena::kFloorBelowStand;
+static_assert(CoreControllerV3::kLossRay == CoreControllerV3::kBorderDownRay,
+              "a knocked-out body lies where a push down stops");
 
 std::vector<Prefab> BattleArenaTemplates() {
     std::vector<Prefab> out;
@@ -243,6 +248,11 @@ bool BuildBattleScene() {
         // fighters stay above the on-screen controls.
         r.zoom.openBottom = true;
         r.zoom.anchorY = 0;
+        // Far apart up and down, neither goes under the top bars nor among the controls.
+        r.zoom.clearTop = BattleArena::kHudTopShare;
+        r.zoom.clearBottom = BattleArena::kControlsShare;
+        r.zoom.above = BattleArena::kBodyAbove;
+        r.zoom.below = BattleArena::kBodyBelow;
     });
     mainObj->AddComponent<CameraShake>();
 

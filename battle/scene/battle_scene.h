@@ -10,6 +10,9 @@
 // at kStandY; the ceiling's underside and the walls bound the flight.
 struct BattleArena {
     static constexpr float kStandY = 2.f;
+    // The floor comes within a fighter's reach this far under kStandY: no move takes its feet
+    // lower under the drawn ground than that.
+    static constexpr float kFloorBelowStand = 0.01f;
     static constexpr float kBoundsBottom = -5.5f;  // lowest edge of the view
     // The view's bounds are 42.4 units high, the height the side walls are worked out for.
     static constexpr float kCeilingY = kBoundsBottom + 42.4f;
@@ -17,6 +20,13 @@ struct BattleArena {
     static constexpr float kMainCameraSize = 8.f;  // the main view's size while the fighters are close
     // Kept in view around each fighter's middle: its drawn body and the marker over its head.
     static constexpr ae::Vec2 kFramingMargin{4.5f, 4.f};
+    // Shares of the screen's height the fighters are kept out of: the HUD's top bars, and the
+    // on-screen controls at the bottom (the joystick's top, the ground line's height in the close
+    // view is below it); and a fighter's reach over its middle (head and marker) and under it (feet).
+    static constexpr float kHudTopShare = 0.18f;
+    static constexpr float kControlsShare = 0.32f;
+    static constexpr float kBodyAbove = 3.f;
+    static constexpr float kBodyBelow = kStandY;
 };
 
 // The arena templates the battle manager draws from: each holds its backdrop, the ground

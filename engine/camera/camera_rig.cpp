@@ -128,10 +128,38 @@ float CameraRig::FitSize(Vec2 c) const {
         if (t.horizontalInfluence > 0) need = std::max(need, (std::abs(p.x - c.x) + zoom.margin.x) / aspect);
         if (t.verticalInfluence > 0) need = std::max(need, std::abs(p.y - c.y) + zoom.margin.y);
     }
+    if (float band = 1.f - zoom.clearTop - zoom.clearBottom; band > 0 && band < 1) {
+        float top = 0, bottom = 0;
+        if (VerticalSpan(top, bottom)) need = std::max(need, (top - bottom) * 0.5f / band);
+    }
     float most = zoom.maxSize;
     if (bounds.enabled && bounds.useLeft && bounds.useRight && bounds.useTop && bounds.useBottom)
         most = std::min(most, std::max((bounds.top - bounds.bottom) * 0.5f, (bounds.right - bounds.left) * 0.5f / aspect));
     return std::max(zoom.minSize, std::min(need, most));
+}
+
+bool CameraRig::VerticalSpan(float& top, float& bottom) const {
+    bool any = false;
+    for (auto& t : targets_) {
+        GameObject* go = t.target.get();
+        if (!go || t.verticalInfluence <= 0) continue;
+        float y = go->transform()->position().y;
+        top = any ? std::max(top, y + zoom.above) : y + zoom.above;
+        bottom = any ? std::min(bottom, y - zoom.below) : y - zoom.below;
+        any = true;
+    }
+    return any;
+}
+
+float CameraRig::ClearY(float y, float size) const {
+    if (zoom.clearTop <= 0 && zoom.clearBottom <= 0) return y;
+    float top = 0, bottom = 0;
+    if (!VerticalSpan(top, bottom)) return y;
+    // Lowest centre that keeps the top clear, highest that keeps the bottom clear.
+    float lo = top - size * (1.f - 2.f * zoom.clearTop);
+    float hi = bottom + size * (1.f - 2.f * zoom.clearBottom);
+    if (lo > hi) return (lo + hi) * 0.5f;
+    return std::clamp(y, lo, hi);
 }
 
 void CameraRig::Step(float dt) {
@@ -150,6 +178,7 @@ void CameraRig::Step(float dt) {
         else
             size = fit + (size - fit) * std::exp(-3.f * dt / std::max(zoom.settleTime, 1e-3f));
         cam->orthographicSize = size;
+        p.y = ClearY(p.y, size);
     }
     Moved()->SetPosition(ApplyBounds(p));
 }

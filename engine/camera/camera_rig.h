@@ -34,6 +34,11 @@ struct ZoomToFit {
     // downward rather than sliding that line toward the screen's bottom.
     bool openBottom = false;
     float anchorY = 0.f;
+    // Shares of the view's height at its top and its bottom that the targets are kept out of
+    // (what is drawn over the view there), each target reaching `above` over and `below` under
+    // its position: the view widens and moves so that they fit between, as far as the bounds let it.
+    float clearTop = 0.f, clearBottom = 0.f;
+    float above = 0.f, below = 0.f;
 };
 
 class CameraRig : public Behaviour {
@@ -64,6 +69,9 @@ public:
     Vec2 ApplyBounds(Vec2 centre) const;
     // The camera size that shows every target around centre, within the zoom's limits.
     float FitSize(Vec2 centre) const;
+    // The centre's height moved so that, at size, the targets lie between the zoom's clear shares;
+    // where they cannot, the shortfall is shared by the top and the bottom.
+    float ClearY(float y, float size) const;
     // One camera-phase update.
     void Step(float dt);
 
@@ -73,6 +81,8 @@ public:
 
 private:
     Transform* Moved() const;
+    // The targets' highest top and lowest bottom (their reach above and below); false without one.
+    bool VerticalSpan(float& top, float& bottom) const;
     void BeginTransition(float duration);
     void Prune();
 

@@ -440,8 +440,10 @@ TEST_F(Bodies, KnockOutFallsToTheFloorLandsAndLies) {
     Frames(12);  // turn and fall start
     EXPECT_EQ(Anim(p1), "fall");
     int frames = FramesUntil([&] { return Body(p1)->SensorLoss(); });
-    EXPECT_NEAR(frames * kFrame, (10 - 3) / 32.5f, 3 * kFrame);
-    EXPECT_NEAR(Pos(p1).y, 3, 0.6f);
+    constexpr float reach = CoreControllerV3::kLossRay;
+    EXPECT_NEAR(frames * kFrame, (10 - reach) / 32.5f, 3 * kFrame);
+    // The last step ends where the floor comes within reach, not up to a step below it.
+    EXPECT_NEAR(Pos(p1).y, reach, 2 * CoreControllerV3::kFloorSlack);
     Frames(14);
     EXPECT_EQ(Anim(p1), "dead");
 }

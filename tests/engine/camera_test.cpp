@@ -299,6 +299,46 @@ TEST_F(CameraTest, ZoomCanOpenTheBottomBound) {
     }
 }
 
+// Clear shares: the targets, with their reach above and below, are kept out of the view's top 20%
+// and bottom 30%: the view widens and moves for them; where it cannot widen enough, the top and
+// the bottom fall short alike.
+TEST_F(CameraTest, ZoomKeepsTargetsOutOfTheClearShares) {
+    Camera* cam = MakeCamera("main", 5, 0);
+    auto* rig = cam->gameObject()->AddComponent<CameraRig>();
+    auto* a = Target({0, 0});
+    auto* b = Target({0, 0});
+    rig->AddCameraTarget(a->transform());
+    rig->AddCameraTarget(b->transform());
+    rig->zoom = {true, 5, 100, {1, 1}, 0.5f};
+    rig->zoom.clearTop = 0.2f;
+    rig->zoom.clearBottom = 0.3f;
+    rig->zoom.above = 1;
+    rig->zoom.below = 1;
+    auto share = [&](float y) { return (cam->center().y + cam->orthographicSize - y) / (2 * cam->orthographicSize); };
+    struct Case {
+        float low, high;  // the two targets' heights
+        float size;
+    } cases[] = {
+        {0, 2, 5},    // close: the least size, already clear (0 .. 3 spans 3 of the 5 the band holds)
+        {0, 8, 10},   // -1 .. 9 needs a band of 10: the view's half
+        {-6, 14, 22}, // -7 .. 15
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.high);
+        a->transform()->SetPosition({0, c.low});
+        b->transform()->SetPosition({0, c.high});
+        Frames(1);
+        EXPECT_NEAR(cam->orthographicSize, c.size, 1e-3f);
+        EXPECT_GE(share(c.high + 1), 0.2f - 1e-4f);
+        EXPECT_LE(share(c.low - 1), 0.7f + 1e-4f);
+    }
+    // At most size 10: too small for -7 .. 15, so both fall short by the same share.
+    rig->zoom.maxSize = 10;
+    Frames(120);  // eased in
+    ASSERT_NEAR(cam->orthographicSize, 10, 1e-3f);
+    EXPECT_NEAR(0.2f - share(15), share(-7) - 0.7f, 1e-4f);
+}
+
 TEST_F(CameraTest, ShakePresetsOffsetTheViewThenSettle) {
     Camera* cam = MakeCamera("main", 5, 0);
     auto* shake = cam->gameObject()->AddComponent<CameraShake>();

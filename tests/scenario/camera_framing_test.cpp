@@ -1,6 +1,7 @@
 // The battle camera keeps both fighters in view while a charged skill or an ultimate knocks the
 // opponent far across the arena, and through a whole fight; the fighters stay between the walls.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "battle/fighter/camera_ctrl.h"
@@ -122,6 +123,43 @@ TEST_F(CameraFraming, AWidenedViewKeepsTheGroundWhereTheCloseViewHadIt) {
     }
     EXPECT_GT(cam.orthographicSize, 21.f) << "the view did not open to the whole arena";
     EXPECT_NEAR(groundLine(), closeView, 0.02f);
+}
+
+// Far apart up and down, one fighter on the ground and one high up: the view widens and moves so
+// that neither is under the HUD's top bars nor among the on-screen controls, as far as the arena's
+// height lets it; beyond that, both give up the same share.
+TEST_F(CameraFraming, FightersFarApartUpAndDownStayClearOfTheHudAndTheControls) {
+    struct Case {
+        float x, high;  // the flier's side and height; the other stands on the ground across the arena
+    } cases[] = {{20, 8}, {30, 12}, {-30, 16}, {25, 18}, {30, 24}, {-20, 30.5f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "flier at (" << k.x << ", " << k.high << ")");
+        NewWorld(9);
+        Fight(EntityBattleInfo(GameMode::Versus, 6, 5, LevelOfDifficult::Normal));
+        FramesUntil([&] { return gp->gameLaunching; }, 600);
+        player()->SetEnabled(false);
+        enemy()->SetEnabled(false);
+        const ae::Camera& cam = *CameraCtrl::Instance->camera;
+        for (int f = 0; f < 90; ++f) {
+            enemy()->coreCtrl->transform()->SetPosition({k.x, k.high});
+            player()->coreCtrl->transform()->SetPosition({-k.x, BattleArena::kStandY});
+            world->Step(kFrame);
+        }
+        // Shares of the screen's height from its top: the flier's head and marker, the other's feet.
+        auto share = [&](float y) { return (cam.center().y + cam.orthographicSize - y) / (2 * cam.orthographicSize); };
+        float head = share(k.high + BattleArena::kBodyAbove), feet = share(0);
+        float room = 1 - BattleArena::kHudTopShare - BattleArena::kControlsShare;
+        if (k.high + BattleArena::kBodyAbove <= 2 * cam.orthographicSize * room) {
+            EXPECT_GE(head, BattleArena::kHudTopShare - 0.005f);
+            EXPECT_LE(feet, 1 - BattleArena::kControlsShare + 0.005f);
+        } else {
+            // Too far apart for the arena: the view is at its widest and both fall short alike.
+            EXPECT_NEAR(BattleArena::kHudTopShare - head, feet - (1 - BattleArena::kControlsShare), 0.01f);
+        }
+        EXPECT_GT(head, 0.f);
+        EXPECT_LT(feet, 1.f);
+        EXPECT_TRUE(Check().empty()) << Check();
+    }
 }
 
 // A minute of a whole fight, the bot on the player's side: dashes, combos, flights and skills.
