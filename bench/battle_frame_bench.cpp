@@ -77,8 +77,9 @@ void BM_BattleFrameWithHud(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond);
 
-// Per frame: pieces drawn, SDL geometry calls, vertices and screens of fill (opaque and blended),
-// counted over a second of frames after the timed ones (counting has a cost of its own).
+// Per frame: pieces drawn, SDL geometry calls, vertices, triangles, lines of text, texture copies
+// and screens of fill (opaque and blended), counted over a second of frames after the timed ones
+// (counting has a cost of its own).
 void BM_RenderedBattleFrame(benchmark::State& state) {
     auto renderer = ae::SdlRenderer::Create();
     if (!renderer) {
@@ -113,6 +114,7 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
         sum.geometryCalls += f.geometryCalls;
         sum.vertices += f.vertices;
         sum.triangles += f.triangles;
+        sum.texts += f.texts;
         sum.copies += f.copies;
         sum.opaqueFill += f.opaqueFill;
         sum.blendedFill += f.blendedFill;
@@ -121,7 +123,8 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
     state.counters["geometry"] = sum.geometryCalls / double(kCounted);
     state.counters["vertices"] = static_cast<double>(sum.vertices) / kCounted;
     state.counters["triangles"] = static_cast<double>(sum.triangles) / kCounted;
-    state.counters["texts"] = sum.copies / double(kCounted);
+    state.counters["texts"] = sum.texts / double(kCounted);
+    state.counters["copies"] = sum.copies / double(kCounted);
     state.counters["fill"] = sum.fill() / kCounted;
     state.counters["fillBlended"] = sum.blendedFill / kCounted;
     b.world.reset();

@@ -59,4 +59,12 @@ std::shared_ptr<const ae::DrawList> HeroBust::Of(int heroId, const HeroLook& fal
     return cache[heroId] = bust;
 }
 
-void HeroBust::ClearCache() { Cache().clear(); }
+namespace {
+int generation = 0;
+}
+
+void HeroBust::ClearCache() {
+    Cache().clear();
+    ++generation;
+}
+int HeroBust::Generation() { return generation; }

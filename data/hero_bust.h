@@ -16,5 +16,7 @@ public:
     // look (logged) is drawn on the rig's default parts in its catalogue colours; nullptr when the
     // rig itself does not load.
     static std::shared_ptr<const ae::DrawList> Of(int heroId, const HeroLook& fallback);
+    // Drops the kept shapes; the generation moves on, so pictures drawn from them are redrawn.
     static void ClearCache();
+    static int Generation();
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/hero_bust.h"
+#include "engine/core/asset_reader.h"
+#include "engine/core/log.h"
 #include "style/style_kit.h"
 
 using ae::Color;
@@ -47,9 +50,10 @@ void HeroPortraitImage::DrawGraphic(Renderer& r, const ae::UIDrawArgs& args) {
     DrawHeroBust(r, args.rect, portrait, tint, mirrored != (transform()->localScale.x < 0), this);
 }
 
-void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Color tint, bool mirrored,
-                  const ae::UIImage* material) {
-    if (rc.w <= 0 || rc.h <= 0 || tint.a <= 0) return;
+namespace {
+
+void PaintBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Color tint, bool mirrored,
+               const ae::UIImage* material) {
     HeroLook look = portrait.look;
     auto col = [&](Color c) {
         Color out = Mul(c, tint);
@@ -104,3 +108,21 @@ void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Col
     r.PopClip();
 }
 
+}  // namespace
+
+std::string HeroBustKey(const HeroPortrait& portrait, bool mirrored, const ae::UIImage* material) {
+    // The grey the picture is drawn in: none, the locked grey or the trial grey.
+    int grey = portrait.locked ? 1 : material && material->grey ? (material->greyLook == ae::UIGreyLook::Locked ? 1 : 2) : 0;
+    const HeroLook& l = portrait.look;
+    std::string key = ae::Str("bust:", portrait.heroId, ":", HeroBust::Generation(), ":", grey, mirrored ? ":m" : ":r");
+    for (Color c : {l.primary, l.secondary, l.hair, l.aura}) key += ":" + ae::ColorToHex(c);
+    return key;
+}
+
+void DrawHeroBust(Renderer& r, const Rect& rc, const HeroPortrait& portrait, Color tint, bool mirrored,
+                  const ae::UIImage* material) {
+    if (rc.w <= 0 || rc.h <= 0 || tint.a <= 0) return;
+    // Drawn once per look and size, then copied: a bust is hundreds of triangles.
+    r.DrawPicture(HeroBustKey(portrait, mirrored, material), rc, tint,
+                  [&](Renderer& to, const Rect& at, Color t) { PaintBust(to, at, portrait, t, mirrored, material); });
+}

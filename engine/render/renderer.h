@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface: a 1280x720 virtual screen (y down) letterboxed into the window.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ public:
                           bool bold = false) = 0;
     // Width of the widest line and height of all lines.
     virtual Vec2 MeasureText(const std::string& text, float size, bool bold = false) = 0;
+    // A picture kept between frames. paint draws it into the rectangle with the tint given. A
+    // renderer that keeps pictures paints it once per key and size, untinted (white), and then
+    // copies it, tinted: the key must name everything the picture shows. The others paint it
+    // each time.
+    using Painter = std::function<void(Renderer&, const Rect&, Color tint)>;
+    virtual void DrawPicture(const std::string& /*key*/, const Rect& rc, Color tint, const Painter& paint) {
+        paint(*this, rc, tint);
+    }
     // Clips drawing to a rectangle until PopClip.
     virtual void PushClip(const Rect& r) = 0;
     virtual void PopClip() = 0;

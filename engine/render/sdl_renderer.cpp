@@ -13,6 +13,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/sdl_atlas.h"
 
 namespace ae {
 
@@ -67,13 +68,14 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
     std::size_t cacheCap = 384;
 
-    // Anti-aliased white discs 8 to 256 texels wide (powers of two) side by side in one texture:
-    // a filled circle is one tinted quad instead of a fan with a soft rim. Software GL pays per
-    // triangle and per texture switch, so every circle uses the same texture.
-    static constexpr int kDiscCount = 6;
-    static constexpr int kDiscAtlasW = 512, kDiscAtlasH = 256;
-    SDL_Texture* discs = nullptr;
-    bool discFailed = false;
+    // Glyphs, kept pictures and the circles' discs share the atlas's pages: software GL pays per
+    // call and per texture switch, so text, pictures and circles join one batch.
+    std::unique_ptr<SdlAtlas> atlas;
+    std::vector<SdlAtlas::Placed> placed;
+    // A kept picture is painted here first, then copied onto its page.
+    SDL_Texture* canvas = nullptr;
+    int canvasW = 0, canvasH = 0;
+    bool painting = false;
 
     // Rasters of shape outlines (white, coverage in alpha) packed in rows into one texture; each
     // kept by its key and scale. When the texture is full it starts again empty.
@@ -95,11 +97,20 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Rect> clips;
     bool clipEmpty = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // The clip rectangle SDL has now (none: sdlClipOn false); unknown after a change of target.
+    SDL_Rect sdlClip{};
+    bool sdlClipOn = false, sdlClipKnown = false;
     // Pieces drawn one after another with the same texture and blending go to SDL as one call:
-    // software GL pays for every call.
+    // software GL pays for every call. A clip does not end a batch where it makes no difference:
+    // a piece wholly inside its clip needs none (its bounds join freeBounds); a piece that
+    // crosses its clip needs that very clip, which the whole batch is then drawn with.
     struct Batch {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        bool needsClip = false;
+        SDL_Rect clip{};
+        bool hasFree = false;
+        Rect freeBounds;
         std::vector<SDL_Vertex> verts;
         std::vector<int> indices;
     } batch;
@@ -108,7 +119,8 @@ struct SdlRenderer::Impl {
     std::vector<Vec2> outline;
 
     ~Impl() {
-        if (discs) SDL_DestroyTexture(discs);
+        atlas.reset();
+        if (canvas) SDL_DestroyTexture(canvas);
         if (shapes) SDL_DestroyTexture(shapes);
         for (auto& e : lru) SDL_DestroyTexture(e.tex);
         lru.clear();
@@ -172,58 +184,19 @@ struct SdlRenderer::Impl {
         return &lru.front();
     }
 
-    // Disc k is 2^(k+3) texels wide, starting at DiscX(k); its radius is one texel short of
-    // its cell, so the cell's border texels are clear and filtering never bleeds between discs.
-    static int DiscSize(int k) { return 8 << k; }
-    static int DiscX(int k) { return 8 * ((1 << k) - 1); }
-    static float DiscRadius(int k) { return static_cast<float>(DiscSize(k)) * 0.5f - 1.f; }
-
-    SDL_Texture* Discs() {
-        if (discs || discFailed) return discs;
-        discFailed = true;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDiscAtlasW, kDiscAtlasH, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s) return nullptr;
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
-        for (int k = 0; k < kDiscCount; ++k) {
-            int size = DiscSize(k), x0 = DiscX(k);
-            float c = static_cast<float>(size) * 0.5f, rad = DiscRadius(k);
-            for (int y = 0; y < size; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
-                for (int x = 0; x < size; ++x) {
-                    float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
-                    float a = std::clamp(rad + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-                    row[x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(a));
-                }
-            }
-        }
-        SDL_Texture* t = SDL_CreateTextureFromSurface(ren, s);
-        SDL_FreeSurface(s);
-        if (!t) {
-            Log::Warn(Str("No disc texture (", SDL_GetError(), "); circles are drawn as polygons"));
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        discs = t;
-        discFailed = false;
-        return t;
-    }
-
-    // A filled circle as a tinted disc; false when it is too large or there is no texture.
+    // A filled circle as a tinted disc; false when it is too large or there is no atlas.
     bool DiscQuad(Vec2 ctr, float radius, SDL_Color c) {
-        if (radius > DiscRadius(kDiscCount - 1)) return false;
-        SDL_Texture* t = Discs();
-        if (!t) return false;
+        if (radius > SdlAtlas::DiscRadius(SdlAtlas::kDiscCount - 1)) return false;
+        if (!atlas || !atlas->ok() || !atlas->hasDiscs()) return false;
         int k = 0;
-        while (DiscRadius(k) < radius) ++k;  // the smallest disc that is not scaled up
-        float h = radius * (static_cast<float>(DiscSize(k)) * 0.5f / DiscRadius(k));
-        float u0 = static_cast<float>(DiscX(k)) / kDiscAtlasW;
-        float u1 = static_cast<float>(DiscX(k) + DiscSize(k)) / kDiscAtlasW;
-        float v1 = static_cast<float>(DiscSize(k)) / kDiscAtlasH;
-        SDL_Vertex v[4] = {{{ctr.x - h, ctr.y - h}, c, {u0, 0}},
-                           {{ctr.x + h, ctr.y - h}, c, {u1, 0}},
-                           {{ctr.x + h, ctr.y + h}, c, {u1, v1}},
-                           {{ctr.x - h, ctr.y + h}, c, {u0, v1}}};
-        Add(t, false, v, 4, kQuad, 6);
+        while (SdlAtlas::DiscRadius(k) < radius) ++k;  // the smallest disc that is not scaled up
+        float h = radius * (static_cast<float>(SdlAtlas::DiscSize(k)) * 0.5f / SdlAtlas::DiscRadius(k));
+        AtlasSlot d = atlas->Disc(k);
+        SDL_Vertex v[4] = {{{ctr.x - h, ctr.y - h}, c, {d.u0, d.v0}},
+                           {{ctr.x + h, ctr.y - h}, c, {d.u1, d.v0}},
+                           {{ctr.x + h, ctr.y + h}, c, {d.u1, d.v1}},
+                           {{ctr.x - h, ctr.y + h}, c, {d.u0, d.v1}}};
+        Add(atlas->Texture(0), false, v, 4, kQuad, 6);
         if (counting) stats.blendedFill += ClippedRectArea({ctr.x - h, ctr.y - h, 2 * h, 2 * h});
         return true;
     }
@@ -323,8 +296,56 @@ struct SdlRenderer::Impl {
 
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
+    static bool Within(const Rect& in, const Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+    }
+    static bool Within(const Rect& in, const SDL_Rect& out) {
+        return Within(in, Rect{static_cast<float>(out.x), static_cast<float>(out.y), static_cast<float>(out.w),
+                               static_cast<float>(out.h)});
+    }
+    static bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    }
+
     void Add(SDL_Texture* texture, bool opaque, const SDL_Vertex* v, int nv, const int* idx, int ni) {
-        if (!batch.verts.empty() && (batch.texture != texture || batch.opaque != opaque)) Flush();
+        if (nv <= 0) return;
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (int k = 1; k < nv; ++k) {
+            x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+            y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+        }
+        const Rect bounds{x0, y0, x1 - x0, y1 - y0};
+        // Under no clip every piece is inside (the screen's edge is the viewport's).
+        bool inside = true;
+        if (!clips.empty()) {
+            const SDL_Rect& c = clips.back();
+            if (x1 <= static_cast<float>(c.x) || y1 <= static_cast<float>(c.y) ||
+                x0 >= static_cast<float>(c.x + c.w) || y0 >= static_cast<float>(c.y + c.h))
+                return;  // wholly clipped away
+            inside = Within(bounds, c);
+        }
+        if (!batch.verts.empty()) {
+            bool fits = batch.texture == texture && batch.opaque == opaque;
+            if (fits && inside) fits = !batch.needsClip || Within(bounds, batch.clip);
+            if (fits && !inside)
+                fits = batch.needsClip ? SameRect(batch.clip, clips.back())
+                                       : !batch.hasFree || Within(batch.freeBounds, clips.back());
+            if (!fits) Flush();
+        }
+        if (inside) {
+            if (!batch.hasFree) {
+                batch.freeBounds = bounds;
+            } else {
+                Rect& f = batch.freeBounds;
+                float fx1 = std::max(f.x + f.w, x1), fy1 = std::max(f.y + f.h, y1);
+                f.x = std::min(f.x, x0), f.y = std::min(f.y, y0);
+                f.w = fx1 - f.x, f.h = fy1 - f.y;
+            }
+            batch.hasFree = true;
+        } else {
+            batch.needsClip = true;
+            batch.clip = clips.back();
+        }
         batch.texture = texture;
         batch.opaque = opaque;
         int base = static_cast<int>(batch.verts.size());
@@ -339,8 +360,17 @@ struct SdlRenderer::Impl {
         }
     }
 
+    void SetSdlClip(const SDL_Rect* r) {
+        if (sdlClipKnown && (r ? sdlClipOn && SameRect(*r, sdlClip) : !sdlClipOn)) return;
+        SDL_RenderSetClipRect(ren, r);
+        sdlClipOn = r != nullptr;
+        if (r) sdlClip = *r;
+        sdlClipKnown = true;
+    }
+
     void Flush() {
         if (batch.verts.empty()) return;
+        SetSdlClip(batch.needsClip ? &batch.clip : nullptr);
         if (!batch.texture) SetBlend(batch.opaque);  // textures blend by their own mode
         SDL_RenderGeometry(ren, batch.texture, batch.verts.data(), static_cast<int>(batch.verts.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
@@ -350,6 +380,7 @@ struct SdlRenderer::Impl {
         }
         batch.verts.clear();
         batch.indices.clear();
+        batch.needsClip = batch.hasFree = false;
     }
 
     void Geometry() {
@@ -384,16 +415,63 @@ struct SdlRenderer::Impl {
         (opaque ? stats.opaqueFill : stats.blendedFill) += area;
     }
 
-    void ApplyClip() {
-        Flush();
-        clipEmpty = false;
-        if (clips.empty()) {
-            SDL_RenderSetClipRect(ren, nullptr);
-            return;
+    // A new clip is taken by the pieces drawn from now on; the batch goes out when a piece
+    // needs a clip that differs for what the batch holds.
+    void ApplyClip() { clipEmpty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
+
+    // The window's pixels per virtual pixel.
+    float PixelScale() const {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(ren, &sx, &sy);
+        return std::max(0.01f, std::min(sx, sy));
+    }
+
+    // Paints a picture of w x h pixels onto a page of the atlas; nullptr when it cannot.
+    const AtlasSlot* PaintPicture(Renderer& self, const std::string& key, int w, int h, float scale,
+                                  const Renderer::Painter& paint) {
+        if (canvasW < w || canvasH < h) {
+            if (canvas) SDL_DestroyTexture(canvas);
+            canvasW = std::max(canvasW, w), canvasH = std::max(canvasH, h);
+            canvas = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+            if (!canvas) {
+                canvasW = canvasH = 0;
+                return nullptr;
+            }
         }
-        const SDL_Rect& r = clips.back();
-        clipEmpty = r.w <= 0 || r.h <= 0;
-        if (!clipEmpty) SDL_RenderSetClipRect(ren, &r);
+        Flush();
+        const bool wasCounting = counting;
+        counting = false;
+        painting = true;
+        std::vector<SDL_Rect> savedClips;
+        savedClips.swap(clips);
+        SDL_SetRenderTarget(ren, canvas);
+        sdlClipKnown = false;
+        SDL_Rect area{0, 0, w, h};
+        SDL_RenderSetViewport(ren, &area);
+        SDL_RenderSetScale(ren, scale, scale);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 0);
+        SDL_RenderFillRect(ren, nullptr);
+        blend = SDL_BLENDMODE_NONE;
+        const Rect local{0, 0, static_cast<float>(w) / scale, static_cast<float>(h) / scale};
+        clips.push_back({0, 0, static_cast<int>(std::ceil(local.w)), static_cast<int>(std::ceil(local.h))});
+        ApplyClip();
+        paint(self, local, Color::White());
+        Flush();
+        clips.swap(savedClips);
+        ApplyClip();
+        painting = false;
+        counting = wasCounting;
+        const AtlasSlot* slot = atlas->AddPicture(key, w, h);
+        if (slot) {
+            SDL_SetRenderTarget(ren, atlas->Texture(slot->page));
+            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+            SDL_Rect to{slot->x, slot->y, w, h};
+            SDL_RenderCopy(ren, canvas, &area, &to);
+        }
+        SDL_SetRenderTarget(ren, nullptr);  // back to the window, with its viewport, scale and clip
+        sdlClipKnown = false;
+        return slot;
     }
 };
 
@@ -433,6 +511,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& o) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(m.ren, SDL_BLENDMODE_BLEND);
+    m.atlas = std::make_unique<SdlAtlas>(m.ren, std::max(SdlAtlas::kDiscAreaW, o.atlasPageSize), o.atlasPages);
+    m.atlas->beforeChange = [&m] { m.Flush(); };
 
     m.fontPath[0] = o.fontPath;
     m.fontPath[1] = o.boldFontPath;
@@ -456,6 +536,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     auto& m = *impl_;
     m.clips.clear();
     m.ApplyClip();
+    m.SetSdlClip(nullptr);
     m.stats = {};
     float sx = 1, sy = 1;
     SDL_RenderGetScale(m.ren, &sx, &sy);
@@ -494,6 +575,7 @@ void SdlRenderer::EndFrame() {
     }
     SDL_RenderPresent(m.ren);
     ++m.framesPresented;
+    if (m.atlas) m.atlas->NextFrame();
     m.lastStats = m.stats;
 }
 
@@ -693,10 +775,31 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
     if (!f) return;
     float skip = static_cast<float>(TTF_FontLineSkip(f));
     SDL_Color sc = ToSdl(c);
+    const int fontKey = std::clamp(static_cast<int>(std::lround(size)), 4, 256) * 2 + (bold ? 1 : 0);
     float y = pos.y;
     for (const std::string& line : SplitLines(text)) {
         if (!line.empty()) {
-            if (const auto* e = m.Text(line, size, bold)) {
+            if (m.counting) ++m.stats.texts;
+            int width = 0;
+            if (m.atlas && m.atlas->ok() && m.atlas->Layout(f, fontKey, line, m.placed, width)) {
+                // One quad per glyph, in the batch with whatever else is on the same page.
+                float x = pos.x;
+                if (align == TextAlign::Center) x -= static_cast<float>(width) * 0.5f;
+                if (align == TextAlign::Right) x -= static_cast<float>(width);
+                x = std::round(x);
+                const float top = std::round(y);
+                for (const SdlAtlas::Placed& p : m.placed) {
+                    if (p.glyph->empty) continue;
+                    const AtlasSlot& g = p.glyph->slot;
+                    float gx = x + static_cast<float>(p.x), gw = static_cast<float>(g.w), gh = static_cast<float>(g.h);
+                    SDL_Vertex v[4] = {{{gx, top}, sc, {g.u0, g.v0}},
+                                       {{gx + gw, top}, sc, {g.u1, g.v0}},
+                                       {{gx + gw, top + gh}, sc, {g.u1, g.v1}},
+                                       {{gx, top + gh}, sc, {g.u0, g.v1}}};
+                    m.Add(m.atlas->Texture(g.page), false, v, 4, Impl::kQuad, 6);
+                    if (m.counting) m.stats.blendedFill += m.ClippedRectArea({gx, top, gw, gh});
+                }
+            } else if (const auto* e = m.Text(line, size, bold)) {
                 float x = pos.x;
                 if (align == TextAlign::Center) x -= static_cast<float>(e->w) * 0.5f;
                 if (align == TextAlign::Right) x -= static_cast<float>(e->w);
@@ -704,6 +807,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 SDL_SetTextureAlphaMod(e->tex, sc.a);
                 SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
                 m.Flush();
+                m.SetSdlClip(m.clips.empty() ? nullptr : &m.clips.back());
                 SDL_RenderCopyF(m.ren, e->tex, nullptr, &dst);
                 if (m.counting) {
                     ++m.stats.copies;
@@ -715,6 +819,42 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
         y += skip;
     }
 }
+
+void SdlRenderer::DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter& paint) {
+    auto& m = *impl_;
+    if (m.clipEmpty || tint.a <= 0 || rc.w <= 0 || rc.h <= 0) return;
+    if (m.painting || !m.atlas || !m.atlas->ok()) {
+        paint(*this, rc, tint);
+        return;
+    }
+    // Kept at the window's own pixels, on whole pixels.
+    const float s = m.PixelScale();
+    const int w = std::max(1, static_cast<int>(std::lround(rc.w * s)));
+    const int h = std::max(1, static_cast<int>(std::lround(rc.h * s)));
+    const Rect dst{std::round(rc.x * s) / s, std::round(rc.y * s) / s, static_cast<float>(w) / s,
+                   static_cast<float>(h) / s};
+    if (!m.clips.empty()) {
+        const Rect c = m.ClipRect();
+        if (dst.x >= c.x + c.w || dst.y >= c.y + c.h || dst.x + dst.w <= c.x || dst.y + dst.h <= c.y) return;
+    }
+    const std::string full = key + "#" + std::to_string(w) + "x" + std::to_string(h);
+    const AtlasSlot* slot = m.atlas->Picture(full);
+    if (!slot) slot = m.PaintPicture(*this, full, w, h, s, paint);
+    if (!slot) {
+        paint(*this, rc, tint);
+        return;
+    }
+    SDL_Color sc = ToSdl(tint);
+    SDL_Vertex v[4] = {{{dst.x, dst.y}, sc, {slot->u0, slot->v0}},
+                       {{dst.x + dst.w, dst.y}, sc, {slot->u1, slot->v0}},
+                       {{dst.x + dst.w, dst.y + dst.h}, sc, {slot->u1, slot->v1}},
+                       {{dst.x, dst.y + dst.h}, sc, {slot->u0, slot->v1}}};
+    m.Add(m.atlas->Texture(slot->page), false, v, 4, Impl::kQuad, 6);
+    if (m.counting) m.stats.blendedFill += m.ClippedRectArea(dst);
+}
+
+std::size_t SdlRenderer::keptPictures() const { return impl_->atlas ? impl_->atlas->pictureCount() : 0; }
+std::size_t SdlRenderer::keptGlyphs() const { return impl_->atlas ? impl_->atlas->glyphCount() : 0; }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold) {
     TTF_Font* f = impl_->Font(size, bold);

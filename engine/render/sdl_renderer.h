@@ -2,8 +2,11 @@
 // The SDL2 renderer: a resizable window showing the 1280x720 virtual screen letterboxed to 16:9.
 // Frames are drawn straight into the window through SDL's logical size (scale and viewport, with
 // bars). Pieces whose colours are all opaque are drawn without blending; pieces drawn one after
-// another with the same texture and blending are sent to SDL together. Text uses SDL2_ttf with
-// DejaVu Sans; rendered strings are kept as textures in a small LRU cache.
+// another with the same texture and blending are sent to SDL together, across clip changes that
+// make no difference to them; pieces wholly outside the clip are dropped. Text uses SDL2_ttf with
+// DejaVu Sans, drawn glyph by glyph from a texture atlas that kept pictures and circles share, so
+// text joins the batch (rendered strings kept as textures in a small LRU cache are the fallback
+// when there is no atlas).
 #include <memory>
 #include <string>
 
@@ -22,6 +25,8 @@ public:
         std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
         std::size_t textCacheEntries = 384;
+        int atlasPageSize = 2048;  // texels a side
+        int atlasPages = 4;
     };
     // Initialises SDL video and opens the window; nullptr (logged) when that fails.
     // A missing font is logged and text is not drawn.
@@ -46,6 +51,7 @@ public:
     void DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align = TextAlign::Left,
                   bool bold = false) override;
     Vec2 MeasureText(const std::string& text, float size, bool bold = false) override;
+    void DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter& paint) override;
     void PushClip(const Rect& r) override;
     void PopClip() override;
     void CaptureNextFrame() override;
@@ -61,7 +67,8 @@ public:
         int geometryCalls = 0;  // SDL_RenderGeometry calls they went out in
         long vertices = 0;
         long triangles = 0;
-        int copies = 0;  // text textures
+        int texts = 0;   // lines of text drawn
+        int copies = 0;  // textures copied on their own (outside a geometry call)
         int shapesRasterized = 0;  // outlines drawn into the shape cache
         double opaqueFill = 0;
         double blendedFill = 0;
@@ -74,6 +81,8 @@ public:
     SDL_Window* window() const;
     bool hasFont() const;
     std::size_t cachedTexts() const;
+    std::size_t keptPictures() const;  // pictures on the atlas
+    std::size_t keptGlyphs() const;
     std::size_t cachedShapes() const;
 
 private:

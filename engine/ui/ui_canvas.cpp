@@ -61,6 +61,15 @@ void ApplyGroups(const GameObject* go, NodeState& s) {
     }
 }
 
+// What a graphic may draw past its rectangle (a shadow, an outline, a glow), in layout pixels.
+constexpr float kDrawnMargin = 16.f;
+
+// Whether r, grown by margin, misses the clip altogether.
+bool Outside(const Rect& r, const Rect& clip, float margin) {
+    return r.x - margin >= clip.x + clip.w || r.y - margin >= clip.y + clip.h || r.x + r.w + margin <= clip.x ||
+           r.y + r.h + margin <= clip.y;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -69,7 +78,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // Visits the tree in drawing order. The visitor sees each active node with its state and
 // screen rectangle, and is told when a mask's clip starts and ends. parentGrid and slot: the
-// grid that places this node, and its cell.
+// grid that places this node, and its cell. A masked node that lies wholly outside the clip it
+// is under is left out with its children (they show only inside it).
 template <class V>
 void Walk(const GameObject* go, const NodeState& parent, bool isRoot, V& v, const UIGridLayout* parentGrid = nullptr,
           int slot = -1) {
@@ -82,6 +92,7 @@ void Walk(const GameObject* go, const NodeState& parent, bool isRoot, V& v, cons
         ApplyGroups(go, s);
     }
     Rect screen = s.frame.ToScreen();
+    if (parts.mask && s.clipped && Outside(screen, s.clip, 0)) return;
     v.Node(go, parts, s, screen);
     if (parts.mask) {
         s.clip = s.clipped ? Intersect(s.clip, screen) : screen;
@@ -112,6 +123,8 @@ struct DrawVisitor {
     Renderer& r;
     void Node(const GameObject*, const NodeParts& p, const NodeState& s, const Rect& screen) {
         if (s.alpha <= 0.001f) return;
+        // Nothing of a node wholly outside its clip shows (a scroll view's far cells).
+        if (s.clipped && Outside(screen, s.clip, kDrawnMargin * s.frame.scale())) return;
         UIDrawArgs args{screen, s.alpha, s.interactable, s.frame.scale()};
         for (int i = 0; i < p.graphicCount; ++i) p.graphics[i]->DrawGraphic(r, args);
     }

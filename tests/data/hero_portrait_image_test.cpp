@@ -1,6 +1,10 @@
 // The portrait widget: the bust from the hero's look, in the locked or the image's grey look.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "data/hero_bust.h"
 #include "data/hero_portrait_image.h"
 #include "data/heroes_mng.h"
 #include "tests/engine/ui_test_util.h"
@@ -78,6 +82,65 @@ TEST_F(PortraitImage, NegativeScaleOrTheFlagMirrorsIt) {
     EXPECT_TRUE(differs);
     img->color.a = 0;  // nothing drawn when clear
     EXPECT_TRUE(Draw().empty());
+}
+
+// Keeps pictures as the SDL renderer does, by key and size; counts what it paints.
+class KeepingRenderer : public uitest::RecordingRenderer {
+public:
+    std::set<std::string> kept;
+    int paints = 0;
+    void DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter& paint) override {
+        if (kept.insert(key + "#" + std::to_string(std::lround(rc.w)) + "x" + std::to_string(std::lround(rc.h))).second) {
+            ++paints;
+            paint(*this, {0, 0, rc.w, rc.h}, Color::White());
+        }
+        ops.push_back({"picture", rc, tint, key});
+    }
+};
+
+TEST_F(PortraitImage, KeptOncePerHeroLookGreyFacingAndSizeAndRedrawnWhenTheShapesChange) {
+    HeroesMng& mng = *HeroesMng::Instance();
+    HeroPortraitImage* img = Image(mng.GetHeroAvatar(3));
+    KeepingRenderer keep;
+    auto paintsAfter = [&](const std::function<void()>& change) {
+        change();
+        for (int i = 0; i < 2; ++i) world.Module<RenderRegistry>().Render(keep);  // a second frame copies
+        return keep.paints;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool paintsAgain;
+    };
+    const Step steps[] = {
+        {"first draw", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"tinted by a pressed button", [&] { img->color = Color(0.6f, 0.6f, 0.6f, 0.5f); }, false},
+        {"another hero", [&] { img->portrait = mng.GetHeroAvatar(4); }, true},
+        {"back to the first", [&] { img->portrait = mng.GetHeroAvatar(3); }, false},
+        {"locked", [&] { img->portrait = mng.GetLockHeroAvatar(3); }, true},
+        {"unlocked, in the trial grey", [&] {
+             img->portrait = mng.GetHeroAvatar(3);
+             img->grey = true;
+             img->greyLook = UIGreyLook::Trial;
+         }, true},
+        {"the image's locked grey: as locked", [&] { img->greyLook = UIGreyLook::Locked; }, false},
+        {"mirrored", [&] {
+             img->grey = false;
+             img->mirrored = true;
+         }, true},
+        {"another size", [&] { img->GetComponent<UIRect>()->sizeDelta = {80, 80}; }, true},
+        {"the busts' shapes dropped", [] { HeroBust::ClearCache(); }, true},
+        {"the random hero", [&] { img->portrait = mng.GetRandomAvatar(); }, true},
+    };
+    int paints = 0;
+    for (const Step& s : steps) {
+        int now = paintsAfter(s.change);
+        EXPECT_EQ(now, paints + (s.paintsAgain ? 1 : 0)) << s.what;
+        paints = now;
+    }
+    EXPECT_NE(HeroBustKey(mng.GetHeroAvatar(3), false), HeroBustKey(mng.GetHeroAvatar(3), true));
+    EXPECT_EQ(HeroBustKey(mng.GetHeroAvatar(3), false), HeroBustKey(mng.GetHeroAvatar(3), false));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The SDL renderer in SDL's offscreen video driver: frames drawn straight into the window,
-// letterboxed, read back for screenshots, and counted.
+// letterboxed, read back for screenshots, and counted; text and kept pictures from its atlas;
+// clips that end a batch only where they matter.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -248,3 +252,194 @@ TEST_F(SdlRendererTest, ARingIsOneQuadWithItsHoleLeftOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line of white text as the font itself renders it, over black: the expected grey of each pixel.
+struct FontLine {
+    int w = 0, h = 0;
+    std::vector<int> grey;
+};
+FontLine RenderedByTheFont(const std::string& text, int size, bool bold) {
+    FontLine out;
+    TTF_Font* f = TTF_OpenFont(bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                                    : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                               size);
+    if (!f) return out;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* c = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (c) {
+        out.w = c->w;
+        out.h = c->h;
+        for (int y = 0; y < c->h; ++y)
+            for (int x = 0; x < c->w; ++x)
+                out.grey.push_back(static_cast<int>(
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch)[x] >> 24));
+        SDL_FreeSurface(c);
+    }
+    if (s) SDL_FreeSurface(s);
+    TTF_CloseFont(f);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SdlRendererTest, TextIsLaidOutFromTheAtlasAsTheFontRendersTheLine) {
+    Open(1280, 720);
+    ASSERT_TRUE(renderer->hasFont());
+    struct Line {
+        std::string text;
+        int size;
+        bool bold;
+        TextAlign align;
+        Vec2 pos;
+    };
+    const Line lines[] = {
+        {"Aura Duel: 1,234 coins", 24, false, TextAlign::Left, {40, 40}},
+        {"AVATAR Wq jy. f(x) \xC3\xA9t\xC3\xA9", 18, true, TextAlign::Left, {40, 120}},
+        {"PLAY", 40, true, TextAlign::Center, {640, 200}},
+        {"watch 0/10", 14, true, TextAlign::Right, {1200, 300}},
+        {"x", 11, false, TextAlign::Left, {40.4f, 400.6f}},  // drawn on whole pixels
+    };
+    renderer->CountFrames(true);
+    renderer->BeginFrame(Color::Black());
+    for (const Line& l : lines) renderer->DrawText(l.text, l.pos, static_cast<float>(l.size), Color::White(), l.align, l.bold);
+    renderer->FillCircle({900, 600}, 20, Color::RGB(0, 0, 255));  // the discs share the texture
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    const SdlRenderer::FrameStats& f = renderer->lastFrame();
+    EXPECT_EQ(f.texts, 5);
+    EXPECT_EQ(f.copies, 0) << "no text is copied on its own";
+    EXPECT_EQ(f.geometryCalls, 1) << "every text and the circle in one call";
+    EXPECT_GT(renderer->keptGlyphs(), 20u);
+
+    pngtest::Decoded d = Shot();
+    for (const Line& l : lines) {
+        FontLine want = RenderedByTheFont(l.text, l.size, l.bold);
+        ASSERT_GT(want.w, 0) << l.text;
+        EXPECT_EQ(renderer->MeasureText(l.text, static_cast<float>(l.size), l.bold).x, static_cast<float>(want.w));
+        float x = l.pos.x - (l.align == TextAlign::Center ? want.w * 0.5f : l.align == TextAlign::Right ? want.w : 0.f);
+        int x0 = static_cast<int>(std::round(x)), y0 = static_cast<int>(std::round(l.pos.y));
+        int worst = 0;
+        for (int y = 0; y < want.h; ++y)
+            for (int px = 0; px < want.w; ++px)
+                worst = std::max(worst, std::abs(At(d, x0 + px, y0 + y)[1] -
+                                                 want.grey[static_cast<std::size_t>(y * want.w + px)]));
+        EXPECT_LE(worst, 2) << "\"" << l.text << "\" differs from the font's own rendering";
+    }
+}
+
+TEST_F(SdlRendererTest, KeptPictureIsPaintedOncePerKeyAndSizeThenCopiedTinted) {
+    Open(1280, 720);
+    int paints = 0;
+    Rect paintedInto;
+    // Red with a green right half, a text over it; painted untinted.
+    auto paint = [&](Renderer& r, const Rect& rc, Color tint) {
+        ++paints;
+        paintedInto = rc;
+        r.FillRect(rc, Color(tint.r, 0, 0, tint.a));
+        r.FillRect({rc.x + rc.w / 2, rc.y, rc.w / 2, rc.h}, Color(0, tint.g, 0, tint.a));
+        r.DrawText("?", {rc.x + 2, rc.y + 2}, 12, tint);
+    };
+    renderer->CountFrames(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawPicture("card", {100, 100, 40, 30}, Color::White(), paint);
+        renderer->DrawPicture("card", {300, 100.4f, 40, 30}, Color(0.5f, 0.5f, 0.5f, 1), paint);  // the same, tinted
+        renderer->DrawText("label", {500, 100}, 16, Color::White());
+        if (frame == 2) renderer->CaptureNextFrame();
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(paints, 1) << "one key, one size: painted once";
+    EXPECT_EQ(paintedInto, (Rect{0, 0, 40, 30})) << "painted at its own origin";
+    EXPECT_EQ(renderer->lastFrame().geometryCalls, 1) << "pictures and text in one call";
+    EXPECT_EQ(renderer->keptPictures(), 1u);
+    pngtest::Decoded d = Shot();
+    EXPECT_EQ(At(d, 110, 125), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(At(d, 135, 125), (std::vector<int>{0, 255, 0}));
+    EXPECT_NEAR(At(d, 310, 125)[0], 128, 2) << "the tint multiplies the copy";
+    EXPECT_NEAR(At(d, 335, 125)[1], 128, 2);
+    EXPECT_EQ(At(d, 99, 125), (std::vector<int>{0, 0, 0})) << "nothing drawn past the picture";
+
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawPicture("card", {100, 100, 60, 30}, Color::White(), paint);  // another size
+    renderer->DrawPicture("other", {100, 200, 40, 30}, Color::White(), paint);
+    renderer->DrawPicture("card", {100, 300, 40, 30}, Color::Clear(), paint);  // invisible: not drawn
+    renderer->PushClip({0, 0, 50, 50});
+    renderer->DrawPicture("hidden", {100, 400, 40, 30}, Color::White(), paint);  // wholly clipped away
+    renderer->PopClip();
+    renderer->EndFrame();
+    EXPECT_EQ(paints, 3) << "a new size and a new key are painted; the rest are not";
+    EXPECT_EQ(renderer->keptPictures(), 3u);
+}
+
+TEST_F(SdlRendererTest, FullAtlasEmptiesItsOldestPageAndPaintsAgain) {
+    SdlRenderer::Options o;
+    o.atlasPageSize = 512;  // the discs' area, and room for a few pictures beside none of it
+    o.atlasPages = 2;
+    renderer = SdlRenderer::Create(o);
+    ASSERT_TRUE(renderer);
+    std::map<std::string, int> paints;
+    auto colourOf = [](int i) { return Color::RGB(40 * (i % 6), 255 - 30 * (i % 8), 100); };
+    auto draw = [&](int i) {
+        std::string key = "p" + std::to_string(i);
+        renderer->DrawPicture(key, {10.f + 20 * static_cast<float>(i % 50), 10, 200, 200}, Color::White(),
+                              [&, i, key](Renderer& r, const Rect& rc, Color) {
+                                  ++paints[key];
+                                  r.FillRect(rc, colourOf(i));
+                              });
+    };
+    for (int i = 0; i < 12; ++i) {
+        renderer->BeginFrame(Color::Black());
+        draw(i);
+        renderer->EndFrame();
+    }
+    EXPECT_LE(renderer->keptPictures(), 12u);
+    renderer->BeginFrame(Color::Black());
+    draw(0);  // long gone from the atlas: painted again, and right
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    EXPECT_EQ(paints["p0"], 2);
+    EXPECT_EQ(paints["p11"], 1);
+    pngtest::Decoded d = Shot();
+    Color want = colourOf(0);
+    EXPECT_EQ(At(d, 100, 100), (std::vector<int>{static_cast<int>(std::lround(want.r * 255)),
+                                                 static_cast<int>(std::lround(want.g * 255)),
+                                                 static_cast<int>(std::lround(want.b * 255))}));
+}
+
+TEST_F(SdlRendererTest, ClipsEndABatchOnlyWhereTheyChangeWhatShows) {
+    Open(1280, 720);
+    renderer->CountFrames(true);
+    renderer->BeginFrame(Color::Black());
+    // Three cells of a scroll view, each wholly inside its clip: one call.
+    for (float x : {100.f, 300.f, 500.f}) {
+        renderer->PushClip({x, 100, 100, 100});
+        renderer->FillRect({x + 10, 110, 50, 50}, Color::RGB(255, 0, 0, 200));
+        renderer->FillRect({x + 20, 120, 50, 50}, Color::RGB(0, 255, 0, 200));
+        renderer->PopClip();
+    }
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->lastFrame().geometryCalls, 1);
+
+    renderer->BeginFrame(Color::Black());
+    renderer->FillRect({0, 0, 10, 10}, Color::RGB(0, 0, 255));
+    renderer->PushClip({100, 100, 100, 100});
+    renderer->FillRect({150, 150, 200, 200}, Color::RGB(0, 0, 255));  // crosses the clip: cut
+    renderer->FillRect({500, 500, 50, 50}, Color::RGB(0, 0, 255));    // wholly outside: dropped
+    renderer->PopClip();
+    renderer->FillRect({120, 120, 20, 20}, Color::RGB(0, 255, 0));  // no clip, inside the last one: joins
+    renderer->FillRect({400, 400, 20, 20}, Color::RGB(0, 0, 255));  // outside it: a new call
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    const SdlRenderer::FrameStats& f = renderer->lastFrame();
+    EXPECT_EQ(f.pieces, 4) << "the piece outside its clip is not sent";
+    EXPECT_EQ(f.geometryCalls, 3) << "before the cut piece; the cut piece and the next; the last";
+    pngtest::Decoded d = Shot();
+    EXPECT_EQ(At(d, 190, 190), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(d, 210, 190), (std::vector<int>{0, 0, 0})) << "cut at the clip";
+    EXPECT_EQ(At(d, 520, 520), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(At(d, 410, 410), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(d, 5, 5), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(At(d, 130, 130), (std::vector<int>{0, 255, 0})) << "drawn after the piece under it";
+}

@@ -193,6 +193,23 @@ TEST_F(DrawTest, MaskClipsItsChildren) {
     EXPECT_EQ(rec.clipDepth, 0);
 }
 
+TEST_F(DrawTest, NodesWhollyOutsideTheClipAreLeftOut) {
+    UICanvas* canvas = ui::Canvas("C");
+    GameObject* view = ui::Node(canvas->gameObject(), "View", ui::Center(0, 0, 100, 100));  // 590..690 x 310..410
+    view->AddComponent<UIMask>();
+    ui::Panel(view, "Inside", ui::Center(0, 0, 50, 50), Color::RGB(1, 0, 0));
+    ui::Panel(view, "Edge", ui::Center(0, 70, 50, 50), Color::RGB(2, 0, 0));   // half in
+    ui::Panel(view, "Near", ui::Center(0, -83, 50, 50), Color::RGB(3, 0, 0));  // 8 px out: a shadow may show
+    GameObject* far = ui::Panel(view, "Far", ui::Center(0, 400, 50, 50), Color::RGB(4, 0, 0))->gameObject();
+    ui::Panel(far, "Child", ui::Center(0, -400, 20, 20), Color::RGB(5, 0, 0));  // back inside: drawn
+    GameObject* cell = ui::Panel(view, "Cell", ui::Center(300, 0, 50, 50), Color::RGB(6, 0, 0))->gameObject();
+    cell->AddComponent<UIMask>();  // a masked node outside: nothing of it can show
+    ui::Panel(cell, "Portrait", ui::Center(-300, 0, 20, 20), Color::RGB(7, 0, 0));
+    std::vector<int> drawn;
+    for (const DrawOp& o : Fills()) drawn.push_back(static_cast<int>(std::lround(o.color.r * 255)));
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 5}));
+}
+
 TEST_F(DrawTest, CustomDrawGetsTheFinalColour) {
     UICanvas* canvas = ui::Canvas("C");
     UIImage* img = ui::Panel(canvas->gameObject(), "Img", ui::Center(0, 0, 10, 10), Color(1, 0, 0, 1));

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         sum.vertices += f.vertices;
         sum.triangles += f.triangles;
         sum.pieces += f.pieces;
-        sum.copies += f.copies;
+        sum.texts += f.texts;
         sum.opaqueFill += f.opaqueFill;
         sum.blendedFill += f.blendedFill;
     }
@@ -163,11 +163,11 @@ int main(int argc, char** argv) {
                 t.mean < 4.0 ? "met" : "MISSED");
     std::printf("process CPU time per frame: %.3f ms (%.2f cores busy on average)\n", cpu / frames, cpu / wall);
     if (counted > 0)
-        std::printf("per frame: %.0f pieces in %.0f geometry calls, %.0f triangles, %.0f vertices, %.0f text copies; "
+        std::printf("per frame: %.0f pieces in %.0f geometry calls, %.0f triangles, %.0f vertices, %.0f texts; "
                     "fill %.2f screens (%.2f opaque, %.2f blended)\n",
                     static_cast<double>(sum.pieces) / kCounted, static_cast<double>(sum.geometryCalls) / kCounted,
                     static_cast<double>(sum.triangles) / kCounted, static_cast<double>(sum.vertices) / kCounted,
-                    static_cast<double>(sum.copies) / kCounted, sum.fill() / kCounted, sum.opaqueFill / kCounted,
+                    static_cast<double>(sum.texts) / kCounted, sum.fill() / kCounted, sum.opaqueFill / kCounted,
                     sum.blendedFill / kCounted);
     if (counted == 0) shot.clear();  // no frame was kept for it
 
