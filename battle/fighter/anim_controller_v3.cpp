@@ -18,6 +18,8 @@ void AnimControllerV3::Awake() {
 void AnimControllerV3::Start() {
     effGhost = GetComponent<ae::AfterImage>();
     if (effGhost) effGhost->SetEnabled(false);
+    // A pose or a crossfade that swings a foot under the ground is drawn standing on it.
+    if (skeletonAnimation) skeletonAnimation->drawFloor = kDrawFloor;
 }
 
 void AnimControllerV3::PlayAnimation(const std::string& name, bool loop) {

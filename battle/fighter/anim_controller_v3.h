@@ -22,6 +22,9 @@ public:
     static constexpr int kNormalOrder = 0;
     static constexpr int kHiddenOrder = -90;
     static constexpr int kPausedOrder = -99;
+    // The lowest the drawn rig may reach: the drawn ground's top (y = 0), less the hair its
+    // outlines reach under its feet at rest.
+    static constexpr float kDrawFloor = -0.05f;
 
     // ---- virtual operations
     void Awake() override;  // builds the name tables

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -165,12 +166,30 @@ const std::vector<ShapeData>* Skeleton::SlotShapes(int slot) const {
 
 void Skeleton::Resolve() {
     resolved_.assign(data_->slots.size(), {});
+    reach_.assign(data_->slots.size(), 0.f);
     for (std::size_t s = 0; s < resolved_.size(); ++s) {
         const auto* shapes = SlotShapes(static_cast<int>(s));
         if (!shapes) continue;
-        for (const ShapeData& sh : *shapes)
+        for (const ShapeData& sh : *shapes) {
             resolved_[s].push_back({&sh, Resolve(sh.fill), sh.outlineWidth > 0 ? Resolve(sh.outline) : Color::Clear()});
+            float r2 = 0;
+            for (const auto* pts : {&sh.fillPoints, &sh.outlinePoints})
+                for (const Vec2& p : *pts) r2 = std::max(r2, p.x * p.x + p.y * p.y);
+            reach_[s] = std::max(reach_[s], std::sqrt(r2));
+        }
     }
+}
+
+float Skeleton::LowestBound(const Affine& toSpace) const {
+    float low = std::numeric_limits<float>::infinity();
+    for (std::size_t s = 0; s < resolved_.size(); ++s) {
+        const SlotPose& sp = slots[s];
+        if (!sp.visible || sp.color.a <= 0.002f || resolved_[s].empty()) continue;
+        Affine m = toSpace * world_[static_cast<std::size_t>(data_->slots[s].bone)];
+        // A point p of the slot lands at height b p.x + d p.y + ty, no lower than ty - |(b, d)| |p|.
+        low = std::min(low, m.ty - std::sqrt(m.b * m.b + m.d * m.d) * reach_[s]);
+    }
+    return low;
 }
 
 void Skeleton::UpdateWorldTransform() {

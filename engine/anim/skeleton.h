@@ -94,6 +94,9 @@ public:
     // Appends the visible shapes of the current pose, transformed by toSpace (skeleton space to
     // the target space), back to front. Polygons come out counter-clockwise in the target space.
     void BuildDrawList(const Affine& toSpace, DrawList& out) const;
+    // A height, in the target space, that no shape of the current pose reaches below: each
+    // visible slot's bone origin less its shapes' reach from it. Cheap (a few flops a slot).
+    float LowestBound(const Affine& toSpace) const;
 
     // The shapes a slot shows with the current skin (empty when none).
     const std::vector<ShapeData>* SlotShapes(int slot) const;
@@ -112,6 +115,7 @@ private:
         Color fill, outline;
     };
     std::vector<std::vector<ResolvedShape>> resolved_;  // per slot
+    std::vector<float> reach_;                           // per slot: its shapes' farthest point from the bone
 };
 
 }  // namespace ae

@@ -1,5 +1,7 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace ae {
@@ -66,13 +68,30 @@ const DrawList& SkeletonAnimation::WorldShapes() {
         return world_;
     }
     Affine xf = SkeletonToWorld();
-    if (xf != worldXf_ || worldVersion_ != player_.version) {
+    if (xf != worldXf_ || worldVersion_ != player_.version || worldFloor_ != drawFloor) {
         world_.Clear();
         player_.skeleton->BuildDrawList(xf, world_);
         worldXf_ = xf;
         worldVersion_ = player_.version;
+        worldFloor_ = drawFloor;
+        lift_ = 0;
+        if (player_.skeleton->LowestBound(xf) < drawFloor) LiftOntoFloor();
     }
     return world_;
+}
+
+void SkeletonAnimation::LiftOntoFloor() {
+    // Glows and other translucent pieces may spill past the feet; the body's opaque shapes may not.
+    float low = std::numeric_limits<float>::infinity();
+    for (const DrawList::Item& it : world_.items) {
+        if (it.text >= 0 || it.color.a < 0.99f) continue;
+        for (std::uint32_t k = 0; k < it.count; ++k) low = std::min(low, world_.points[it.first + k].y);
+    }
+    if (!(low < drawFloor)) return;
+    lift_ = drawFloor - low;
+    for (Vec2& p : world_.points) p.y += lift_;
+    for (DrawList::Label& l : world_.labels) l.pos.y += lift_;
+    for (DrawList::Item& it : world_.items) it.place.ty += lift_;
 }
 
 void SkeletonAnimation::AddGhost(Color tint, float lifetime, float tintStrength, std::size_t maxGhosts) {

@@ -2,6 +2,7 @@
 // A skeleton in the world: a drawable component that poses its skeleton in the animation phase
 // and draws its shapes through the camera. The rig faces +x; flipX mirrors it.
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     bool flipX = false;
     float timeScale = 1;  // the component's animation speed; 0 freezes it
     Color color = Color::White();
+    // Drawing only: a pose whose opaque shapes reach below this world height is drawn lifted by
+    // the difference; the object and its bones stay where they are. -inf: never lifted.
+    float drawFloor = -std::numeric_limits<float>::infinity();
 
     // Builds the skeleton from skeletonDataName (again when overwrite). False, logged, when the
     // data does not load; the component then draws nothing.
@@ -48,6 +52,8 @@ public:
     Vec2 BoneWorldPosition(const std::string& bone) const;
     // The posed shapes in world space, back to front.
     const DrawList& WorldShapes();
+    // How far WorldShapes lifted the current pose to keep it on drawFloor (0: not at all).
+    float drawLift() { WorldShapes(); return lift_; }
 
     // After-image snapshots: the current shapes kept in place, tinted, fading over lifetime.
     void AddGhost(Color tint, float lifetime, float tintStrength, std::size_t maxGhosts);
@@ -61,11 +67,15 @@ public:
     void AnimationTick(float dt) override;
 
 private:
+    void LiftOntoFloor();
+
     SkeletonPlayer player_;
     std::string failedName_;  // a name that did not load is not retried every frame
     DrawList world_;
     Affine worldXf_;
     std::uint64_t worldVersion_ = ~0ull;
+    float worldFloor_ = 0;
+    float lift_ = 0;
     struct Ghost {
         DrawList shapes;
         float alpha;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,81 @@ TEST(AnimComponents, DrawsThroughTheCamera) {
     bool found = false;
     for (auto p : r.polys[1].pts) found |= Vec2::Distance(p, tip) < 1e-2f;
     EXPECT_TRUE(found);
+}
+
+// A floor under the drawing: a pose reaching below it is drawn lifted by the difference, the
+// object and its bones stay put, and a pose clear of it is drawn exactly as without one.
+TEST(AnimComponents, DrawFloorLiftsOnlyAPoseThatReachesBelowIt) {
+    struct Case {
+        float floor;
+        float lift;  // the box reaches from y 0 to 2 with the object at (2, 1)
+    } cases[] = {{-std::numeric_limits<float>::infinity(), 0}, {-5, 0}, {0, 0}, {0.25f, 0.25f}, {1.5f, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        World w;
+        auto* sa = MakeSkeleton("a", {2, 1});
+        const DrawList bare = sa->WorldShapes();
+        sa->drawFloor = c.floor;
+        const DrawList& drawn = sa->WorldShapes();
+        EXPECT_FLOAT_EQ(sa->drawLift(), c.lift);
+        ASSERT_EQ(drawn.points.size(), bare.points.size());
+        for (std::size_t i = 0; i < bare.points.size(); ++i) {
+            EXPECT_EQ(drawn.points[i].x, bare.points[i].x);
+            if (c.lift == 0) {
+                EXPECT_EQ(drawn.points[i].y, bare.points[i].y);
+            } else {
+                EXPECT_NEAR(drawn.points[i].y, bare.points[i].y + c.lift, 1e-5f);
+            }
+        }
+        for (std::size_t i = 0; i < bare.items.size(); ++i)
+            EXPECT_NEAR(drawn.items[i].place.ty, bare.items[i].place.ty + c.lift, 1e-5f);
+        EXPECT_EQ(sa->transform()->position(), (Vec2{2, 1}));
+        EXPECT_EQ(sa->BoneWorldPosition("arm"), (Vec2{3, 1}));
+    }
+}
+
+// The shipped fighter rig's crossfades into and out of the forward flight swing a foot under the
+// feet; drawn over a floor at the feet they keep to the rig's usual tolerance.
+TEST(AnimComponents, FighterCrossfadesIntoTheFlightStayOnTheDrawFloor) {
+    constexpr float kTolerance = 0.05f;  // as the rig's own poses
+    World w;
+    auto data = SkeletonData::Load("skeletons/fighter");
+    ASSERT_NE(data, nullptr);
+    auto* sa = GameObject::Create("fighter")->AddComponent<SkeletonAnimation>();
+    sa->SetSkeletonData(data);
+    sa->drawFloor = -kTolerance;
+    auto lowestOpaque = [&] {
+        const DrawList& dl = sa->WorldShapes();
+        float low = 1e9f;
+        for (const auto& it : dl.items) {
+            if (it.text >= 0 || it.color.a < 0.99f) continue;
+            for (std::uint32_t k = 0; k < it.count; ++k) low = std::min(low, dl.points[it.first + k].y);
+        }
+        return low;
+    };
+    float lifted = 0;
+    for (const char* skin : {"default", "build/broad", "outfit/robe/broad", "acc/cape/broad"}) {
+        ASSERT_TRUE(sa->SetSkin(skin));
+        for (const std::string& other : data->AnimationNames()) {
+            if (other == "moveForward" || other == "dead") continue;
+            for (bool into : {true, false}) {
+                const std::string& from = into ? other : std::string("moveForward");
+                const std::string& to = into ? std::string("moveForward") : other;
+                for (float ft = 0; ft < data->FindAnimation(from)->duration; ft += 0.1f)
+                    for (float u : {0.25f, 0.5f, 0.75f}) {
+                        sa->state()->ClearTracks();
+                        sa->SetToSetupPose();
+                        sa->SetAnimation(0, from, true);
+                        sa->AnimationTick(ft);
+                        sa->SetAnimation(0, to, true);
+                        sa->AnimationTick(u * data->defaultMix);
+                        EXPECT_GE(lowestOpaque(), -kTolerance - 1e-4f) << from << " > " << to << " in " << skin;
+                        lifted = std::max(lifted, sa->drawLift());
+                    }
+            }
+        }
+    }
+    EXPECT_GT(lifted, 0.05f);  // some crossfade did reach under it
 }
 
 TEST(AnimComponents, FlipMirrorsAboutTheObjectAndKeepsWinding) {

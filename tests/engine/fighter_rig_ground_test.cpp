@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kTolerance = 0.05f;  // rig units; the fighters draw the rig about 1.6 times larger
 // The forward flight trails its legs with the toes pointed: in the crossfade from a planted pose
-// the front foot turns toe down before the leg has lifted it. Held to what it reaches now.
+// the front foot turns toe down before the leg has lifted it. Held to what the bare rig reaches
+// now; a fighter is drawn lifted onto its floor there (AnimComponents.FighterCrossfadesIntoTheFlight...).
 constexpr float kForwardFlight = 0.16f;
 
 struct Lowest {

@@ -1,7 +1,8 @@
 // Fighters stay on the drawn ground (its top at y = 0): a knocked-out body lies on it, a push
 // straight down turns back up at standing height, a fighter flown up lands on it, and in whole
-// fights no fighter's feet go below it.
+// fights no fighter's feet go below it, nor is any drawn below it.
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/fighter/anim_controller_v3.h"
 #include "engine/anim/skeleton_animation.h"
@@ -117,6 +118,47 @@ TEST_F(OnGround, NoFighterGoesUnderTheGroundInSeededFights) {
         EXPECT_TRUE(Ended());
         EXPECT_GE(low[0], kLowest) << "seed " << seed;
         EXPECT_GE(low[1], kLowest) << "seed " << seed;
+    }
+}
+
+
+// The drawn rig (its opaque shapes, not the effects around it) never reaches below the drawn
+// ground: the crossfades into and out of the forward flight, a jab from standing (seed 106) and
+// a Ki charge the body tilts (seed 111) swing a foot under it, and are drawn lifted.
+TEST_F(OnGround, NoFighterIsDrawnUnderTheGroundInSeededFights) {
+    auto lowestDrawn = [](const InputControllerV3* c) {
+        const ae::DrawList& dl = Body(c)->animCtrl->skeletonAnimation->WorldShapes();
+        float low = 1e9f;
+        for (const auto& it : dl.items) {
+            if (it.text >= 0 || it.color.a < 0.99f) continue;
+            for (std::uint32_t k = 0; k < it.count; ++k) low = std::min(low, dl.points[it.first + k].y);
+        }
+        return low;
+    };
+    for (std::uint64_t seed : {100, 104, 106, 111}) {
+        NewWorld(seed);
+        Fight(EntityBattleInfo(GameMode::Versus, static_cast<int>(seed * 13 % 81), static_cast<int>(seed * 29 % 81),
+                               LevelOfDifficult::Normal));
+        BattleBot::Attach(seed);
+        FramesUntil([&] { return gp->gameLaunching; }, 600);
+        float drawn = 1e9f, lift = 0;
+        int lifted = 0, frames = 0;
+        for (; frames < 60 * 60 * 3 && !Ended(); ++frames) {
+            world->Step(kFrame);
+            for (const InputControllerV3* c : {static_cast<const InputControllerV3*>(player()),
+                                               static_cast<const InputControllerV3*>(enemy())}) {
+                if (!c || !c->coreCtrl) continue;
+                drawn = std::min(drawn, lowestDrawn(c));
+                const float l = Body(c)->animCtrl->skeletonAnimation->drawLift();
+                lifted += l > 0;
+                lift = std::max(lift, l);
+            }
+        }
+        std::printf("seed %d: %d frames, %d fighter frames drawn lifted, by up to %.3f\n", static_cast<int>(seed),
+                    frames, lifted, lift);
+        EXPECT_TRUE(Ended()) << "seed " << seed;
+        EXPECT_GE(drawn, AnimControllerV3::kDrawFloor - 1e-4f) << "seed " << seed;
+        EXPECT_GT(lift, 0.1f) << "seed " << seed << ": no frame reached under the ground to test the lift";
     }
 }
 
