@@ -118,7 +118,7 @@ void Db::KeepUnversionedStore() {
         // Nothing may overwrite what could not be kept: this run's save stays in memory.
         ae::Log::Error(ae::Str("Db: ", path, " holds ", keys,
                                " keys but no save version and could not be copied; keeping this run's save in memory"));
-        ae::Prefs::Set(ae::PrefStore::OpenMemory());
+        ae::Prefs::Set(ae::PrefStore::OpenUnsaved(ae::PrefStore::Notice::Unavailable));
         return;
     }
     ae::Log::Warn(ae::Str("Db: ", path, " holds ", keys, " keys but no save version; copied it to ", copy,

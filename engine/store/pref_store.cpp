@@ -538,7 +538,7 @@ std::unique_ptr<PrefStore> PrefStore::OpenMemory() {
     return s;
 }
 
-std::unique_ptr<PrefStore> PrefStore::Unsaved(Notice why) {
+std::unique_ptr<PrefStore> PrefStore::OpenUnsaved(Notice why) {
     auto s = OpenMemory();
     s->notice_ = why;
     return s;
@@ -575,11 +575,11 @@ std::unique_ptr<PrefStore> PrefStore::OpenFileReadOnly(const std::string& path) 
 std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path) {
     auto fallback = [&](const std::string& why) {
         StoreError("cannot use store " + path + " (" + why + "); keeping preferences in memory only");
-        return Unsaved(Notice::Unavailable);
+        return OpenUnsaved(Notice::Unavailable);
     };
     auto inUse = [&]() {
         StoreError("store " + path + " is in use by another game (it is locked); this game keeps its save in memory and will not write " + path);
-        return Unsaved(Notice::InUseElsewhere);
+        return OpenUnsaved(Notice::InUseElsewhere);
     };
 
     std::error_code ec;
@@ -966,7 +966,7 @@ void Prefs::OpenForRun(bool headless, const std::string& dataDir) {
     std::string dir = DataDir();
     if (dir.empty()) {
         Log::Warn("No data folder: preferences are kept in memory only");
-        Set(PrefStore::Unsaved(PrefStore::Notice::Unavailable));
+        Set(PrefStore::OpenUnsaved(PrefStore::Notice::Unavailable));
         return;
     }
     Set(PrefStore::OpenFile(dir + "/prefs.db"));

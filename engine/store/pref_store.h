@@ -35,6 +35,8 @@ public:
     static std::unique_ptr<PrefStore> OpenFileReadOnly(const std::string& path);
     // A store that lives in memory only (tests, headless runs without a data folder).
     static std::unique_ptr<PrefStore> OpenMemory();
+    // The same for a run whose save cannot be kept, with why, for the player to be told.
+    static std::unique_ptr<PrefStore> OpenUnsaved(Notice why);
     // Writes what a failing disk held back one last time, then closes.
     ~PrefStore();
 
@@ -89,7 +91,6 @@ public:
 private:
     struct Write;
     PrefStore() = default;
-    static std::unique_ptr<PrefStore> Unsaved(Notice why);
     void Persist(const Write& w);
     bool ReplacesUnreadable(const Write& w) const;
     bool KeepDamagedCopy();
@@ -115,7 +116,6 @@ private:
     mutable std::set<std::string> unreadable_;
     std::set<std::string> written_;
     friend class PrefBackend;
-    friend class Prefs;
 };
 
 // The store the game uses; set by the app (or a test) before any scene runs.

@@ -283,7 +283,9 @@ def story_receive(game, root, index, kills, delay, rng):
         _, after = snapshot(folder)
         level = num(before, "currentStoryState") * 9 + num(before, "currentStoryLvl")
         stars = lambda r: (decode(r.get("storyLevels")) or [0] * (level + 1) + [0])[level]
-        earned = num(after, "nSpendCoin") - num(before, "nSpendCoin")
+        # Nothing else pays or spends coins between setting out for the fight and its receive
+        # (the earned counter would not do: it stops once its achievement is finished).
+        earned = num(after, "coins") - num(before, "coins")
         if stars(before) != 0:
             kind = "level held stars already"
         elif stars(after) > 0:

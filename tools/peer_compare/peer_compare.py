@@ -4,12 +4,14 @@ frame costs each of them with the ratios.
 
   tools/peer_compare/peer_compare.py [--frames 1200] [--rounds 7] [--modes headless,window]
       [--game build/auraduel] [--bench build/tools/render_bench/render_bench]
-      [--peer /work/shared/peer/godot-fight] [--seed 1]
+      [--baseline OTHER_BUILD/auraduel] [--peer /work/shared/peer/godot-fight] [--seed 1]
 
 Subjects: "game" is the real fight (--scene 2 with the bot on both sides); "peer" is the peer
 scene; in a window also "like" (render_bench's fight-like scene: two rigs, skill objects,
 particles and a camera, no backdrop or HUD, the same things the peer draws) and "floor"
-(render_bench --scene floor: only clears and presents, the least any windowed frame costs).
+(render_bench --scene floor: only clears and presents, the least any windowed frame costs);
+with --baseline, "base" is the same fight by another build of the game (before and after a
+change, in the same rounds).
 
 Every round runs each subject for N frames and for 1 frame, the N-frame run straight before the
 1-frame one, with the subjects' order turned round from one round to the next. A subject's
@@ -92,8 +94,8 @@ class Display:
 
 def subjects(mode, args):
     """Name -> function of the frame count giving the command line."""
-    def game(frames):
-        cmd = [args.game, "--scene", "2", "--autoplay", "--seed", str(args.seed), "--fixed-dt", FRAME_DT,
+    def game(frames, binary=args.game):
+        cmd = [binary, "--scene", "2", "--autoplay", "--seed", str(args.seed), "--fixed-dt", FRAME_DT,
                "--frames", str(frames)]
         if mode == "headless":
             cmd.insert(1, "--headless")  # its save stays in memory
@@ -110,6 +112,8 @@ def subjects(mode, args):
                                "--counted", "0", "--shot", ""]
 
     out = {"game": game, "peer": peer}
+    if args.baseline:
+        out["base"] = lambda frames: game(frames, args.baseline)
     if mode == "window" and args.bench:
         out["like"] = bench("fight")
         out["floor"] = bench("floor")
@@ -163,8 +167,10 @@ def report(mode, names, rounds, loads, args):
               f"{statistics.median(row[who][4] for row in rounds):>14.0f}")
     print("  ratios, taken within each round: median [min..max]")
     pairs = [(who, "peer") for who in names if who != "peer"]
+    if "base" in names:
+        pairs.append(("game", "base"))
     if "floor" in names:
-        pairs += [(who, "floor") for who in ("game", "like")]
+        pairs += [(who, "floor") for who in ("game", "base", "like") if who in names]
     for a, b in pairs:
         w = spread([ratio(row[a][0], row[b][0]) for row in rounds], "{:.2f}")
         c = spread([ratio(row[a][1], row[b][1]) for row in rounds], "{:.2f}")
@@ -185,6 +191,7 @@ def main():
     ap.add_argument("--game", default=os.path.join(root, "build", "auraduel"))
     ap.add_argument("--bench", default=os.path.join(root, "build", "tools", "render_bench", "render_bench"),
                     help="render_bench, for the like-for-like scene and the floor ('' leaves them out)")
+    ap.add_argument("--baseline", default="", help="another build of the game, measured in the same rounds")
     ap.add_argument("--peer", default="/work/shared/peer/godot-fight")
     ap.add_argument("--seed", type=int, default=1, help="the game's seed (it picks the arena)")
     args = ap.parse_args()
@@ -202,6 +209,8 @@ def main():
             sys.exit(f"peer_compare: {tool} is not installed (apt-get install {tool})")
     if not os.access(args.game, os.X_OK):
         sys.exit(f"peer_compare: no game at {args.game} (build it first)")
+    if args.baseline and not os.access(args.baseline, os.X_OK):
+        sys.exit(f"peer_compare: no game at {args.baseline}")
     if args.bench and not os.access(args.bench, os.X_OK):
         sys.exit(f"peer_compare: no render_bench at {args.bench} (build it, or pass --bench '')")
 
