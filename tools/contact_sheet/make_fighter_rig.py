@@ -312,11 +312,14 @@ def ik(base, target, l1, l2, bend):
 
 
 def hip_offset(pose):
-    """The hip's translation from setup in the root's space; hipW places it in the world instead
-    (after the root's rotation about the feet)."""
+    """The hip's translation from setup; hipW places it in the world instead.
+
+    A pose's rootA tilts the whole body about the feet, but the keys turn the hip by it and leave
+    the root upright: the key pose is the same, while the poses in between (and the crossfades
+    into and out of it) pivot about the hip and keep the feet out of the ground."""
     if "hipW" in pose:
-        return sub(rot(pose["hipW"], -pose.get("rootA", 0.0)), POS["hip"])
-    return pose.get("hip", (0.0, 0.0))
+        return sub(pose["hipW"], POS["hip"])
+    return sub(rot(add(POS["hip"], pose.get("hip", (0.0, 0.0))), pose.get("rootA", 0.0)), POS["hip"])
 
 
 def solve(pose):
@@ -367,9 +370,11 @@ def deltas(pose):
     out = {}
     for name, parent, _, _, _ in BONES:
         if parent is None:
-            local = pose.get("rootA", 0.0)
+            local = 0.0
         else:
             local = world[name] - world[parent]
+            if parent == "root":
+                local += pose.get("rootA", 0.0)
         d = local - setup_local(name)[1]
         while d > 180:
             d -= 360
@@ -470,7 +475,7 @@ ANIMS["moveForward"] = anim([
     (0.5, FLY_FWD, "ease"),
 ], flutter=(14, 0.25))
 
-FLY_BACK = merge(torso=106, head=96, hip=(-0.03, 0.02), legF=("a", -48, -82), legB=("a", -62, -98), footF=-18,
+FLY_BACK = merge(torso=106, head=96, hip=(-0.03, 0.06), legF=("a", -48, -82), legB=("a", -62, -98), footF=-18,
                  footB=-28, armF=("ik", (0.27, 0.04), -1), fistF=70, armB=("ik", (0.22, 0.12), -1), fistB=80,
                  band=240)
 ANIMS["moveBack"] = anim([
@@ -490,7 +495,7 @@ ANIMS["attack1"] = anim([
 
 CROSS = merge(GUARD, torso=70, hip=(0.1, -0.08), armB=("ik", (0.6, -0.03), -1), fistB=0,
               armF=("ik", (0.12, -0.02), -1), fistF=80, footB=-22, head=80,
-              legB=("ik", (-0.2, 0.14), 1))
+              legB=("ik", (-0.2, 0.16), 1))
 ANIMS["attack2"] = anim([
     (0.0, GUARD, "easeOut"),
     (0.08, CROSS, "linear"),
@@ -513,7 +518,7 @@ ANIMS["attack3"] = anim([
 DIP = merge(GUARD, hip=(0.02, -0.17), torso=68, head=76, armF=("ik", (0.2, -0.3), -1), fistF=30,
             legF=("ik", (0.27, 0.1), 1), legB=("ik", (-0.27, 0.1), 1))
 UPPER = merge(GUARD, hip=(0.08, 0.05), torso=100, head=104, armF=("ik", (0.2, 0.54), -1), fistF=95,
-              armB=("ik", (0.14, 0.02), -1), legF=("ik", (0.2, 0.1), 1), legB=("ik", (-0.22, 0.16), 1), footB=-40)
+              armB=("ik", (0.14, 0.02), -1), legF=("ik", (0.2, 0.1), 1), legB=("ik", (-0.22, 0.19), 1), footB=-38)
 ANIMS["attack4"] = anim([
     (0.0, GUARD, "ease"),
     (0.09, DIP, "easeOut"),
@@ -587,7 +592,7 @@ ANIMS["hit2"] = anim([
     (0.36, HIT_BODY, "ease"),
 ])
 
-HIT_HEAVY = merge(rootA=26, hipW=(-0.08, 1.0), torso=104, head=150, armF=("a", 4, -8), fistF=-10,
+HIT_HEAVY = merge(rootA=26, hipW=(-0.08, 1.1), torso=104, head=150, armF=("a", 4, -8), fistF=-10,
                   armB=("a", 24, 8), fistB=0, legF=("a", -28, -46), legB=("a", -44, -62), footF=-20,
                   footB=-30, band=40)
 ANIMS["hit3"] = anim([
@@ -596,17 +601,17 @@ ANIMS["hit3"] = anim([
     (0.4, HIT_HEAVY, "ease"),
 ])
 
-HIT_SPIN = merge(rootA=70, hipW=(0.0, 1.05), torso=96, head=130, armF=("a", 150, 166), fistF=170,
-                 armB=("a", 40, 58), fistB=60, legF=("a", -40, -30), legB=("a", -138, -150), footF=-20,
-                 footB=-150, band=10)
+HIT_SPIN = merge(rootA=70, hipW=(0.0, 1.18), torso=96, head=130, armF=("a", 150, 166), fistF=170,
+                 armB=("a", 40, 58), fistB=60, legF=("a", -40, -30), legB=("a", -130, -160), footF=-20,
+                 footB=-120, band=10)
 ANIMS["hit4"] = anim([
     (0.0, HIT_SPIN, "ease"),
-    (0.2, merge(HIT_SPIN, rootA=84, armF=("a", 160, 176), legB=("a", -146, -158)), "ease"),
+    (0.2, merge(HIT_SPIN, rootA=84, armF=("a", 160, 176), legB=("a", -138, -168)), "ease"),
     (0.4, HIT_SPIN, "ease"),
 ])
 
 # Knocked out: tumbling backward through the air, then flat on the back.
-FALL = merge(rootA=38, hipW=(0.0, 1.1), torso=118, head=134, armF=("a", 118, 138), fistF=140,
+FALL = merge(rootA=38, hipW=(0.0, 1.14), torso=118, head=134, armF=("a", 118, 138), fistF=140,
              armB=("a", 96, 126), fistB=130, legF=("a", -36, -96), legB=("a", -58, -118), footF=-60,
              footB=-80, band=20)
 ANIMS["fall"] = anim([
@@ -644,7 +649,7 @@ ANIMS["skill11"] = anim([
 
 PULL_B = merge(GUARD, torso=94, armB=("ik", (-0.04, -0.22), 1), fistB=-40)
 SHOT_B = merge(GUARD, torso=70, hip=(0.09, -0.08), armB=("ik", (0.62, 0.04), -1), fistB=90,
-               armF=("ik", (0.02, -0.22), 1), fistF=-60, head=84, footB=-22, legB=("ik", (-0.2, 0.14), 1))
+               armF=("ik", (0.02, -0.22), 1), fistF=-60, head=84, footB=-22, legB=("ik", (-0.2, 0.16), 1))
 ANIMS["skill12"] = anim([
     (0.0, GUARD, "ease"),
     (0.08, PULL_B, "easeOut"),
