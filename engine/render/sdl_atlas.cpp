@@ -84,7 +84,17 @@ bool SdlAtlas::AddPage() {
         }
         return false;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    static const SDL_BlendMode kPremultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const bool blends = SDL_SetTextureBlendMode(t, kPremultiplied) == 0;
+    if (pages_.empty()) premultiplied_ = blends;
+    if (!premultiplied_) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else if (!blends) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
     std::vector<Uint32> clear(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
     SDL_UpdateTexture(t, nullptr, clear.data(), pageSize_ * 4);
     pages_.push_back({t, ShelfPacker(pageSize_, pageSize_), frame_});
@@ -98,7 +108,7 @@ void SdlAtlas::MakeDiscs() {
     if (discs_) return;  // the area is reserved again after the page was emptied; its texels stay
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDiscAreaW, kDiscAreaH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, premultiplied_ ? 0 : 255, premultiplied_ ? 0 : 255, premultiplied_ ? 0 : 255, 0));
     for (int k = 0; k < kDiscCount; ++k) {
         int size = DiscSize(k), x0 = DiscX(k);
         float c = static_cast<float>(size) * 0.5f, rad = DiscRadius(k);
@@ -107,7 +117,9 @@ void SdlAtlas::MakeDiscs() {
             for (int px = 0; px < size; ++px) {
                 float dx = static_cast<float>(px) + 0.5f - c, dy = static_cast<float>(py) + 0.5f - c;
                 float a = std::clamp(rad + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-                row[px] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(std::lround(a * 255.f)));
+                auto alpha = static_cast<Uint8>(std::lround(a * 255.f));
+                Uint8 white = premultiplied_ ? alpha : 255;
+                row[px] = SDL_MapRGBA(s->format, white, white, white, alpha);
             }
         }
     }
@@ -205,8 +217,21 @@ const SdlAtlas::Glyph* SdlAtlas::GlyphOf(TTF_Font* font, int fontKey, char32_t c
         SDL_FreeSurface(s);
         return nullptr;
     }
-    Upload(g.slot, s);
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
+    if (!c) return nullptr;
+    if (premultiplied_) {
+        // White glyphs: premultiplied, each texel's colour is its coverage.
+        for (int y = 0; y < c->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(c->pixels) + y * c->pitch);
+            for (int x = 0; x < c->w; ++x) {
+                Uint32 a = row[x] >> 24;
+                row[x] = (a << 24) | (a << 16) | (a << 8) | a;
+            }
+        }
+    }
+    Upload(g.slot, c);
+    SDL_FreeSurface(c);
     return &(glyphs_[key] = g);
 }
 

@@ -3,7 +3,10 @@
 // circle discs are packed in shelves, so that text, pictures and shapes drawn one after another
 // go to SDL in one geometry call. Glyphs are rendered white by SDL_ttf (tinted per vertex) and
 // laid out with the font's advances and kerning as SDL_ttf lays out a whole line. When every
-// page is full, the least recently used page is emptied (after the owner's flush).
+// page is full, the least recently used page is emptied (after the owner's flush). The pages
+// hold premultiplied colour (a picture's see-through edges stay right), drawn with a premultiplied
+// blend and premultiplied vertex colours where the renderer has that blend; else they hold plain
+// colour and are drawn with the ordinary blend.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +63,7 @@ public:
     std::function<void()> beforeChange;
 
     bool ok();  // false when the first page cannot be made (then nothing is drawn from it)
+    bool premultiplied() const { return premultiplied_; }
     SDL_Texture* Texture(int page) const;
     int pages() const { return static_cast<int>(pages_.size()); }
     void NextFrame() { ++frame_; }
@@ -133,6 +137,7 @@ private:
     SDL_Renderer* ren_;
     int pageSize_, maxPages_;
     bool failed_ = false;
+    bool premultiplied_ = true;
     bool discs_ = false;
     std::uint64_t frame_ = 1;
     std::uint64_t evictions_ = 0;

@@ -184,14 +184,20 @@ struct SdlRenderer::Impl {
         return &lru.front();
     }
 
+    // The vertex colour that tints a texel of the atlas to c.
+    SDL_Color AtlasColor(Color c) const {
+        return atlas && atlas->premultiplied() ? ToSdl({c.r * c.a, c.g * c.a, c.b * c.a, c.a}) : ToSdl(c);
+    }
+
     // A filled circle as a tinted disc; false when it is too large or there is no atlas.
-    bool DiscQuad(Vec2 ctr, float radius, SDL_Color c) {
+    bool DiscQuad(Vec2 ctr, float radius, Color col) {
         if (radius > SdlAtlas::DiscRadius(SdlAtlas::kDiscCount - 1)) return false;
         if (!atlas || !atlas->ok() || !atlas->hasDiscs()) return false;
         int k = 0;
         while (SdlAtlas::DiscRadius(k) < radius) ++k;  // the smallest disc that is not scaled up
         float h = radius * (static_cast<float>(SdlAtlas::DiscSize(k)) * 0.5f / SdlAtlas::DiscRadius(k));
         AtlasSlot d = atlas->Disc(k);
+        const SDL_Color c = AtlasColor(col);
         SDL_Vertex v[4] = {{{ctr.x - h, ctr.y - h}, c, {d.u0, d.v0}},
                            {{ctr.x + h, ctr.y - h}, c, {d.u1, d.v0}},
                            {{ctr.x + h, ctr.y + h}, c, {d.u1, d.v1}},
@@ -608,7 +614,7 @@ void SdlRenderer::FillCircle(Vec2 ctr, float radius, Color c) {
     auto& m = *impl_;
     if (m.clipEmpty || c.a <= 0 || radius <= 0) return;
     SDL_Color sc = ToSdl(c), edge = sc;
-    if (m.DiscQuad(ctr, radius, sc)) return;
+    if (m.DiscQuad(ctr, radius, c)) return;
     int n = ArcSegments(radius);
     edge.a = 0;
     float inner = std::max(0.f, radius - 0.5f), outer = radius + 0.5f;
@@ -788,14 +794,15 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
                 if (align == TextAlign::Right) x -= static_cast<float>(width);
                 x = std::round(x);
                 const float top = std::round(y);
+                const SDL_Color ac = m.AtlasColor(c);
                 for (const SdlAtlas::Placed& p : m.placed) {
                     if (p.glyph->empty) continue;
                     const AtlasSlot& g = p.glyph->slot;
                     float gx = x + static_cast<float>(p.x), gw = static_cast<float>(g.w), gh = static_cast<float>(g.h);
-                    SDL_Vertex v[4] = {{{gx, top}, sc, {g.u0, g.v0}},
-                                       {{gx + gw, top}, sc, {g.u1, g.v0}},
-                                       {{gx + gw, top + gh}, sc, {g.u1, g.v1}},
-                                       {{gx, top + gh}, sc, {g.u0, g.v1}}};
+                    SDL_Vertex v[4] = {{{gx, top}, ac, {g.u0, g.v0}},
+                                       {{gx + gw, top}, ac, {g.u1, g.v0}},
+                                       {{gx + gw, top + gh}, ac, {g.u1, g.v1}},
+                                       {{gx, top + gh}, ac, {g.u0, g.v1}}};
                     m.Add(m.atlas->Texture(g.page), false, v, 4, Impl::kQuad, 6);
                     if (m.counting) m.stats.blendedFill += m.ClippedRectArea({gx, top, gw, gh});
                 }
@@ -823,7 +830,8 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 pos, float size, Color 
 void SdlRenderer::DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter& paint) {
     auto& m = *impl_;
     if (m.clipEmpty || tint.a <= 0 || rc.w <= 0 || rc.h <= 0) return;
-    if (m.painting || !m.atlas || !m.atlas->ok()) {
+    // Without the premultiplied blend, a picture's see-through edges would darken: painted each time.
+    if (m.painting || !m.atlas || !m.atlas->ok() || !m.atlas->premultiplied()) {
         paint(*this, rc, tint);
         return;
     }
@@ -844,7 +852,7 @@ void SdlRenderer::DrawPicture(const std::string& key, const Rect& rc, Color tint
         paint(*this, rc, tint);
         return;
     }
-    SDL_Color sc = ToSdl(tint);
+    SDL_Color sc = m.AtlasColor(tint);
     SDL_Vertex v[4] = {{{dst.x, dst.y}, sc, {slot->u0, slot->v0}},
                        {{dst.x + dst.w, dst.y}, sc, {slot->u1, slot->v0}},
                        {{dst.x + dst.w, dst.y + dst.h}, sc, {slot->u1, slot->v1}},

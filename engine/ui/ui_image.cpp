@@ -1,5 +1,8 @@
 #include "engine/ui/ui_image.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/render/geometry.h"
 #include "engine/ui/ui_button.h"
 
@@ -33,6 +36,13 @@ void RoundedOutline(Renderer& r, const Rect& rc, float radius, float t, Color c)
     auto mid = RoundedRectPoints({rc.x + t * 0.5f, rc.y + t * 0.5f, rc.w - t, rc.h - t}, radius - t * 0.5f, seg);
     for (std::size_t i = 0, n = mid.size(); i < n; ++i) r.DrawLine(mid[i], mid[(i + 1) % n], c, t);
 }
+
+// A rounded shape is a few hundred triangles: one that keeps its size from frame to frame is
+// kept as a picture (drawn white once, tinted on every copy), unless it is large; one changing
+// size (a panel scaling in) is drawn as it is.
+constexpr float kKeptSide = 512.f, kKeptArea = 400.f * 400.f;
+
+std::string Hundredths(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.f))); }
 }  // namespace
 
 Color UIImage::Greyed(Color c, UIGreyLook look) {
@@ -71,8 +81,25 @@ void UIImage::DrawGraphic(Renderer& r, const UIDrawArgs& a) {
             break;
         case UIShape::RoundedRect: {
             float radius = cornerRadius * a.scale;
-            if (c.a > 0) r.FillPolygon(RoundedRectPoints(rc, radius, ArcSegments(radius, 90)), c);
-            if (outline) RoundedOutline(r, rc, radius, t, oc);
+            const Vec2 size{rc.w, rc.h};
+            const bool keep = size == keptSize_ && rc.w <= kKeptSide && rc.h <= kKeptSide && rc.w * rc.h <= kKeptArea;
+            keptSize_ = size;
+            auto fill = [radius](Renderer& to, const Rect& at, Color tint) {
+                to.FillPolygon(RoundedRectPoints(at, radius, ArcSegments(radius, 90)), tint);
+            };
+            auto edge = [radius, t](Renderer& to, const Rect& at, Color tint) { RoundedOutline(to, at, radius, t, tint); };
+            if (c.a > 0) {
+                if (keep)
+                    r.DrawPicture("rounded:" + Hundredths(radius), rc, c, fill);
+                else
+                    fill(r, rc, c);
+            }
+            if (outline) {
+                if (keep)
+                    r.DrawPicture("rounded-edge:" + Hundredths(radius) + ":" + Hundredths(t), rc, oc, edge);
+                else
+                    edge(r, rc, oc);
+            }
             break;
         }
         case UIShape::Circle: {

@@ -30,6 +30,9 @@ public:
     static Color Greyed(Color c, UIGreyLook look);
     // The tint of the button aimed at this image (its own, or its parent's), white when none.
     Color ButtonTint() const;
+
+private:
+    Vec2 keptSize_{-1, -1};  // the size last drawn at: a rounded shape that keeps it is kept as a picture
 };
 
 }  // namespace ae

@@ -361,6 +361,23 @@ TEST_F(SdlRendererTest, KeptPictureIsPaintedOncePerKeyAndSizeThenCopiedTinted) {
     EXPECT_NEAR(At(d, 335, 125)[1], 128, 2);
     EXPECT_EQ(At(d, 99, 125), (std::vector<int>{0, 0, 0})) << "nothing drawn past the picture";
 
+    // A see-through picture (a shape's soft edge) blends as it would drawn directly.
+    renderer->BeginFrame(Color::RGB(255, 0, 0));
+    renderer->DrawPicture("veil", {100, 100, 40, 30}, Color::White(),
+                          [](Renderer& r, const Rect& rc, Color tint) { r.FillRect(rc, tint.WithAlpha(0.5f)); });
+    renderer->DrawPicture("veil", {200, 100, 40, 30}, Color(0, 0, 1, 0.5f),
+                          [](Renderer& r, const Rect& rc, Color tint) { r.FillRect(rc, tint.WithAlpha(0.5f)); });
+    renderer->CaptureNextFrame();
+    renderer->EndFrame();
+    d = Shot();
+    std::vector<int> veiled = At(d, 120, 115), tinted = At(d, 220, 115);
+    EXPECT_NEAR(veiled[0], 255, 2);
+    EXPECT_NEAR(veiled[1], 128, 2) << "half white over red";
+    EXPECT_NEAR(veiled[2], 128, 2);
+    EXPECT_NEAR(tinted[0], 191, 2) << "a quarter blue over red";
+    EXPECT_NEAR(tinted[1], 0, 2);
+    EXPECT_NEAR(tinted[2], 64, 2);
+
     renderer->BeginFrame(Color::Black());
     renderer->DrawPicture("card", {100, 100, 60, 30}, Color::White(), paint);  // another size
     renderer->DrawPicture("other", {100, 200, 40, 30}, Color::White(), paint);
@@ -370,7 +387,7 @@ TEST_F(SdlRendererTest, KeptPictureIsPaintedOncePerKeyAndSizeThenCopiedTinted) {
     renderer->PopClip();
     renderer->EndFrame();
     EXPECT_EQ(paints, 3) << "a new size and a new key are painted; the rest are not";
-    EXPECT_EQ(renderer->keptPictures(), 3u);
+    EXPECT_EQ(renderer->keptPictures(), 4u);
 }
 
 TEST_F(SdlRendererTest, FullAtlasEmptiesItsOldestPageAndPaintsAgain) {

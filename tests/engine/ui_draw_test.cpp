@@ -210,6 +210,43 @@ TEST_F(DrawTest, NodesWhollyOutsideTheClipAreLeftOut) {
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 5}));
 }
 
+TEST_F(DrawTest, StillRoundedShapesAreKeptPicturesAndChangingOnesAreDrawn) {
+    struct Keeping : RecordingRenderer {
+        void DrawPicture(const std::string& key, const Rect& rc, Color tint, const Painter&) override {
+            ops.push_back({"picture", rc, tint, key});
+        }
+    } keep;
+    UICanvas* canvas = ui::Canvas("C");
+    UIImage* card = ui::Panel(canvas->gameObject(), "Card", ui::Center(0, 0, 100, 80), Color::RGB(20, 30, 40),
+                              UIShape::RoundedRect, 10);
+    card->outlineColor = Color::RGB(200, 100, 0);
+    card->outlineThickness = 3;
+    ui::Panel(canvas->gameObject(), "Big", ui::Center(0, 0, 1000, 600), Color::RGB(1, 2, 3), UIShape::RoundedRect, 18);
+    auto frame = [&] {
+        keep.ops.clear();
+        world.Module<RenderRegistry>().Render(keep);
+        std::vector<std::string> kinds;
+        for (const DrawOp& o : keep.ops)
+            if (o.kind != "clip" && o.kind != "unclip") kinds.push_back(o.kind == "picture" ? o.text : o.kind);
+        return kinds;
+    };
+    using K = std::vector<std::string>;
+    const std::string fill = "rounded:1000", edge = "rounded-edge:1000:300";
+    EXPECT_EQ(frame()[0], "polygon") << "a first frame draws the shape";
+    K kept = frame();
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ(K(kept.begin(), kept.begin() + 2), (K{fill, edge})) << "the same size: kept, fill and outline";
+    std::vector<Color> tints;
+    for (const DrawOp& o : keep.ops)
+        if (o.kind == "picture") tints.push_back(o.color);
+    EXPECT_EQ(tints, (std::vector<Color>{Color::RGB(20, 30, 40), Color::RGB(200, 100, 0)}))
+        << "tinted with the shape's colours";
+    EXPECT_EQ(kept[2], "polygon") << "a large panel is always drawn";
+    card->GetComponent<UIRect>()->sizeDelta = {110, 80};  // scaling in
+    EXPECT_EQ(frame()[0], "polygon");
+    EXPECT_EQ(frame()[0], fill);
+}
+
 TEST_F(DrawTest, CustomDrawGetsTheFinalColour) {
     UICanvas* canvas = ui::Canvas("C");
     UIImage* img = ui::Panel(canvas->gameObject(), "Img", ui::Center(0, 0, 10, 10), Color(1, 0, 0, 1));

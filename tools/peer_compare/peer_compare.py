@@ -2,7 +2,8 @@
 """Runs the game's fight and the peer scene side by side, in paired rounds, and prints what a
 frame costs each of them with the ratios.
 
-  tools/peer_compare/peer_compare.py [--frames 1200] [--rounds 7] [--modes headless,window]
+  tools/peer_compare/peer_compare.py [--frames 1200] [--headless-frames 12000] [--rounds 7]
+      [--modes headless,window]
       [--game build/auraduel] [--bench build/tools/render_bench/render_bench]
       [--baseline OTHER_BUILD/auraduel] [--peer /work/shared/peer/godot-fight] [--seed 1]
 
@@ -13,7 +14,8 @@ particles and a camera, no backdrop or HUD, the same things the peer draws) and 
 with --baseline, "base" is the same fight by another build of the game (before and after a
 change, in the same rounds).
 
-Every round runs each subject for N frames and for 1 frame, the N-frame run straight before the
+Every round runs each subject for N frames (--frames in a window, --headless-frames headless,
+where a frame costs so little that a short run shows mostly noise) and for 1 frame, the N-frame run straight before the
 1-frame one, with the subjects' order turned round from one round to the next. A subject's
 cost per frame in a round is (run of N frames - run of 1 frame) / (N - 1), so start-up and exit
 are not counted; wall clock and CPU (user + system, of the process and its threads) alike. Each
@@ -123,6 +125,7 @@ def subjects(mode, args):
 def measure(mode, args, env):
     """rounds[r][who] = (wall per frame, cpu per frame, start-up wall, start-up cpu, memory)."""
     cmds = subjects(mode, args)
+    frames = args.headless_frames if mode == "headless" else args.frames
     names = list(cmds)
     rounds, loads = [], []
     for r in range(args.rounds):
@@ -130,9 +133,9 @@ def measure(mode, args, env):
         load0 = load_average()
         row = {}
         for who in order:
-            long_run = run(cmds[who](args.frames), env)
+            long_run = run(cmds[who](frames), env)
             short_run = run(cmds[who](1), env)
-            row[who] = ((long_run[0] - short_run[0]) / (args.frames - 1), (long_run[1] - short_run[1]) / (args.frames - 1),
+            row[who] = ((long_run[0] - short_run[0]) / (frames - 1), (long_run[1] - short_run[1]) / (frames - 1),
                         short_run[0], short_run[1], long_run[2])
         rounds.append(row)
         loads.append((load0, load_average()))
@@ -157,7 +160,8 @@ def report(mode, names, rounds, loads, args):
     cpus = os.cpu_count() or 0
     lo = min(min(l) for l in loads)
     hi = max(max(l) for l in loads)
-    print(f"\n{mode}: {args.frames} frames, {len(rounds)} paired rounds; load average {lo:.1f}..{hi:.1f} "
+    frames = args.headless_frames if mode == "headless" else args.frames
+    print(f"\n{mode}: {frames} frames, {len(rounds)} paired rounds; load average {lo:.1f}..{hi:.1f} "
           f"on {cpus} CPUs")
     print("  per frame, ms: median [min..max] over the rounds (start-up subtracted)")
     print(f"  {'':8}{'wall':>26}{'cpu':>26}{'start-up wall s':>24}{'memory MiB':>14}")
@@ -185,7 +189,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(os.path.dirname(here))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--frames", type=int, default=1200)
+    ap.add_argument("--frames", type=int, default=1200, help="frames of a windowed run")
+    ap.add_argument("--headless-frames", type=int, default=12000, help="frames of a headless run")
     ap.add_argument("--rounds", type=int, default=7)
     ap.add_argument("--modes", default="headless,window")
     ap.add_argument("--game", default=os.path.join(root, "build", "auraduel"))
@@ -195,8 +200,8 @@ def main():
     ap.add_argument("--peer", default="/work/shared/peer/godot-fight")
     ap.add_argument("--seed", type=int, default=1, help="the game's seed (it picks the arena)")
     args = ap.parse_args()
-    if args.frames < 2 or args.rounds < 1:
-        ap.error("--frames must be at least 2 and --rounds at least 1")
+    if args.frames < 2 or args.headless_frames < 2 or args.rounds < 1:
+        ap.error("--frames and --headless-frames must be at least 2 and --rounds at least 1")
     if args.rounds < 7:
         print(f"peer_compare: {args.rounds} rounds give a rough figure only; 7 or more for one to quote",
               file=sys.stderr)
