@@ -110,7 +110,7 @@ TEST_F(SdlRendererTest, LetterboxKeepsSixteenByNineWithBars) {
         EXPECT_NEAR(v.y, c.expected.y, 1.f) << c.w << "x" << c.h;
         pngtest::Decoded d = Shot();
         EXPECT_EQ((Vec2{static_cast<float>(d.w), static_cast<float>(d.h)}), c.shotSize) << c.w << "x" << c.h;
-        if (d.w > 0) EXPECT_EQ(At(d, 0, 0), (std::vector<int>{200, 0, 0})) << "the clear fills the screen, not the bars";
+        if (d.w > 0) { EXPECT_EQ(At(d, 0, 0), (std::vector<int>{200, 0, 0})) << "the clear fills the screen, not the bars"; }
         renderer.reset();
     }
 }

@@ -521,9 +521,9 @@ TEST_F(StoreFileTest, MistypedValuesReadTheDefaultAndAreLoggedWithKeyAndValue) {
 
         auto s = PrefStore::OpenFile(path_);
         coretest::LogCapture log;
-        if (std::string(c.getter) == "int") EXPECT_EQ(s->GetInt("k", 77), 77);
-        if (std::string(c.getter) == "string") EXPECT_EQ(s->GetString("k", "d"), "d");
-        if (std::string(c.getter) == "float") EXPECT_EQ(s->GetFloat("k", 1.5f), 1.5f);
+        if (std::string(c.getter) == "int") { EXPECT_EQ(s->GetInt("k", 77), 77); }
+        if (std::string(c.getter) == "string") { EXPECT_EQ(s->GetString("k", "d"), "d"); }
+        if (std::string(c.getter) == "float") { EXPECT_EQ(s->GetFloat("k", 1.5f), 1.5f); }
         EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_TRUE(log.Contains(c.logged)) << (log.lines.empty() ? "" : log.lines[0]);
     }

@@ -45,7 +45,7 @@ TEST(RosterAssets, EveryHeroBuildsTheClassesItsAssetNames) {
         EXPECT_EQ(typeid(*body), *ClassRegistry::TypeOf(a->bodyClass));
         ASSERT_NE(ClassRegistry::TypeOf(a->animClass), nullptr) << a->animClass;
         EXPECT_EQ(typeid(*body->animCtrl), *ClassRegistry::TypeOf(a->animClass));
-        if (kScripted.count(id)) EXPECT_NE(a->animClass, "AnimControllerV3");
+        if (kScripted.count(id)) { EXPECT_NE(a->animClass, "AnimControllerV3"); }
         const ae::Json& skills = a->json().at("skills");
         for (const char* slot : {"skill1Pbs", "skill2Pbs", "skill3Pbs"}) {
             SCOPED_TRACE(slot);

@@ -109,8 +109,9 @@ TEST_F(CameraFraming, AWidenedViewKeepsTheGroundWhereTheCloseViewHadIt) {
         const float size = cam.orthographicSize;
         widest = std::max(widest, size);
         ASSERT_GE(cam.center().y - size, -ArenaBackdrop::kGroundDepth) << "below the drawn ground, " << f << " frames after the cast";
-        if (size > BattleArena::kMainCameraSize * 1.05f)
+        if (size > BattleArena::kMainCameraSize * 1.05f) {
             ASSERT_NEAR(groundLine(), closeView, 0.02f) << "view of size " << size << ", " << f << " frames after the cast";
+        }
     }
     EXPECT_GT(widest, BattleArena::kMainCameraSize * 1.3f) << "the view never widened";
 

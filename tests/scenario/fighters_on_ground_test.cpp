@@ -76,7 +76,7 @@ TEST_F(OnGround, APushStraightDownTurnsBackUpAtStandingHeight) {
         float low = LowestFeet(60);
         EXPECT_GE(low, kLowest);
         // Turned at the floor: the rest of the push carries it up.
-        if (c.above == 0) EXPECT_GT(Body(player())->transform()->position().y, before + 1.f);
+        if (c.above == 0) { EXPECT_GT(Body(player())->transform()->position().y, before + 1.f); }
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(SkillObjects, EachKindMeetsTheOpponentOnceHitsAsItsClassSaysReportsAndGoe
         ASSERT_NE(obj, nullptr);
         EXPECT_FALSE(obj->collided());
         ae::Vec2 aim = p1->inputNormalizedVector;
-        if (c.moves == Moves::Flies || c.moves == Moves::Preset) EXPECT_EQ(s->director, aim);
+        if (c.moves == Moves::Flies || c.moves == Moves::Preset) { EXPECT_EQ(s->director, aim); }
         if (c.moves == Moves::Homes) {
             ae::Vec2 toward = (Body(p2)->transform()->position() - s->transform()->position()).Normalized();
             EXPECT_NEAR(s->director.x, toward.x, 1e-5f);
@@ -290,7 +290,7 @@ TEST_F(SkillObjects, HeroTwentySixsShotHitsCrawlsReportsAndFliesOnAndTellsNoAuth
         if (authorGone) s->author = nullptr;
         ASSERT_LT(FramesUntil([&] { return dynamic_cast<HeroSkillObject*>(s)->collided(); }, 60), 60);
         EXPECT_EQ(Me()->reports2, authorGone ? 0 : 1);
-        if (!authorGone) EXPECT_FLOAT_EQ(Me()->hitAtReport.damage, 50);  // its own hit came first
+        if (!authorGone) { EXPECT_FLOAT_EQ(Me()->hitAtReport.damage, 50); }  // its own hit came first
         EXPECT_NEAR(rb->velocity().Length(), Skill2V3_Hero26::kCrawlSpeed, 1e-4f);
         Frames(static_cast<int>(0.55f / kFrame));
         EXPECT_NEAR(rb->velocity().Length(), 24, 1e-3f);  // on at its speed, through the opponent

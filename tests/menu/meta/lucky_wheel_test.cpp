@@ -238,12 +238,12 @@ TEST_F(WheelStopTest, AFreeSpinStoppedAtAnyCommitIsUnusedOrPaid) {
         SCOPED_TRACE("stopped at commit " + std::to_string(n) + " of " + std::to_string(commits));
         Run(0, n <= commits ? n : 0, before, after, spin);
         const bool paid = after.spins == 1;
-        if (n > commits) EXPECT_TRUE(paid);
+        if (n > commits) { EXPECT_TRUE(paid); }
         EXPECT_EQ(after.wealth, before.wealth + (paid ? Paid(segment) : 0));
         EXPECT_EQ(after.earned, before.earned + (paid ? Paid(segment) : 0));
         EXPECT_EQ(after.cooldown, paid);
         EXPECT_EQ(Button("Right/Spins/BtnSpin")->IsInteractable(), !paid) << "the free spin is due while unused";
-        if (!paid) EXPECT_EQ(after.spins, 0);
+        if (!paid) { EXPECT_EQ(after.spins, 0); }
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(StoryMap, StarsAndFrontierComeFromTheSave) {
         for (int s = 0; s <= c.state; ++s)
             for (int l = 0; l < (s < c.state ? 9 : c.level); ++l)
                 EXPECT_EQ(Level(s, l)->starsCtrl->litStars(), 1 + (s * 9 + l) % 3) << s << "-" << l;
-        if (c.state > 0) EXPECT_FALSE(Level(0, 5)->btnAttack->interactable);
+        if (c.state > 0) { EXPECT_FALSE(Level(0, 5)->btnAttack->interactable); }
         EXPECT_NEAR(PointerRise(c.state, c.level), c.rise * StoryMapsCtrl::kUnit, 0.01f);
         ExpectSnapped();
     }

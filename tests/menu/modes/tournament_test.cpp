@@ -590,7 +590,7 @@ TEST_F(TournamentPrize, ASavedPrizeIsReadDefensively) {
         gm->GoToTournamentMode();
         Frames(1);
         EXPECT_EQ(Shown(kPanel), c.owed);
-        if (c.owed) EXPECT_EQ(Coins(), c.coins);
+        if (c.owed) { EXPECT_EQ(Coins(), c.coins); }
     }
 }
 

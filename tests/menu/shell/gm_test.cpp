@@ -58,7 +58,7 @@ TEST_F(Prompts, OpenInOrderWithTheirEarlyStops) {
 
         gm->Init();
         EXPECT_EQ(Shown("Panels/PanelDaily"), c.daily);
-        if (c.daily) EXPECT_EQ(gm->panelDaily->shownDay, c.day);
+        if (c.daily) { EXPECT_EQ(gm->panelDaily->shownDay, c.day); }
         EXPECT_EQ(Shown("Panels/PanelLuckyWheel"), c.wheel);
         EXPECT_EQ(hub->first_page_id, c.wheel ? 0 : c.firstPage);
         EXPECT_EQ(db->showRateCount, rateCount + (c.rate ? 1 : 0));
@@ -256,7 +256,7 @@ TEST_F(Services, StartedAloneTheMenuMakesTheReporterAndTheHub) {
     ASSERT_TRUE(QB_Interface::Current());
     EXPECT_EQ(QB_Interface::Current()->gameObject(), hubObject);
     EXPECT_TRUE(QB_Interface::Current()->reporter);
-    if (reporter) EXPECT_EQ(QB_Interface::Current()->reporter.get(), reporter);
+    if (reporter) { EXPECT_EQ(QB_Interface::Current()->reporter.get(), reporter); }
     // A second visit finds the hub and makes no other.
     Reopen();
     EXPECT_EQ(world->FindObjectsOfType<QB_Interface>(true).size(), 1u);

@@ -200,7 +200,7 @@ TEST_F(VideoEscape, EscapeAndBackActOnTheVideoAloneAndTheRewardIsPaidOnceWhenWat
             auto unchanged = [&] {
                 const std::string now = Beneath();
                 EXPECT_EQ(now.substr(0, beneath.size()), beneath);
-                if (!watch) EXPECT_EQ(now, beneath);
+                if (!watch) { EXPECT_EQ(now, beneath); }
             };
             Press(ae::Key::Escape);
             EXPECT_FALSE(ae::VideoPanel::Current());
