@@ -199,10 +199,11 @@ TEST_F(AdsTest, VideoPanelCountsDownAndPaysOnlyWhenWatched) {
         EXPECT_FALSE(uiModule.Tap({640, 360}));
         Step(watchToEnd ? 5 * 60 + 2 : 2 * 60);
         EXPECT_EQ(panel->watched(), watchToEnd);
+        // Outlives the reader below, whose object goes only at the end of a later frame.
+        bool seenAfter = false;
         if (byEscape) {
             // Escape (the phone's Back) closes it as its close button does, and nothing after
             // the panel in the frame sees the key.
-            bool seenAfter = false;
             auto* after = GameObject::Create("After");
             struct Reader : Behaviour {
                 bool* seen = nullptr;
