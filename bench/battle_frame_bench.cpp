@@ -12,6 +12,7 @@
 #include "battle/scene/battle_bot.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/gp_v3.h"
+#include "bench/frame_counters.h"
 #include "data/db.h"
 #include "data/heroes_unlock_data.h"
 #include "engine/camera/camera.h"
@@ -107,26 +108,13 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
     constexpr int kCounted = 60;
     ae::SdlRenderer::FrameStats sum;
     renderer->CountFrames(true);
-    for (int i = 0; i < kCounted && !b.Over(); ++i) {
+    int counted = 0;
+    for (; counted < kCounted && !b.Over(); ++counted) {
         frame();
-        const auto& f = renderer->lastFrame();
-        sum.pieces += f.pieces;
-        sum.geometryCalls += f.geometryCalls;
-        sum.vertices += f.vertices;
-        sum.triangles += f.triangles;
-        sum.texts += f.texts;
-        sum.copies += f.copies;
-        sum.opaqueFill += f.opaqueFill;
-        sum.blendedFill += f.blendedFill;
+        sum += renderer->lastFrame();
     }
-    state.counters["pieces"] = sum.pieces / double(kCounted);
-    state.counters["geometry"] = sum.geometryCalls / double(kCounted);
-    state.counters["vertices"] = static_cast<double>(sum.vertices) / kCounted;
-    state.counters["triangles"] = static_cast<double>(sum.triangles) / kCounted;
-    state.counters["texts"] = sum.texts / double(kCounted);
-    state.counters["copies"] = sum.copies / double(kCounted);
-    state.counters["fill"] = sum.fill() / kCounted;
-    state.counters["fillBlended"] = sum.blendedFill / kCounted;
+    ReportFrames(state, sum, counted);
+    state.counters["fillBlended"] = sum.blendedFill / (counted > 0 ? counted : 1);
     b.world.reset();
     ae::Prefs::Set(nullptr);
     renderer.reset();

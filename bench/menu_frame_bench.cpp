@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game_scenes.h"
+#include "bench/frame_counters.h"
 #include "data/db.h"
 #include "data/heroes_unlock_data.h"
 #include "engine/camera/camera.h"
@@ -112,21 +113,9 @@ void BM_RenderedMenuFrame(benchmark::State& state) {
         renderer->CountFrames(true);
         for (int i = 0; i < kCounted; ++i) {
             frame();
-            const auto& f = renderer->lastFrame();
-            sum.pieces += f.pieces;
-            sum.geometryCalls += f.geometryCalls;
-            sum.triangles += f.triangles;
-            sum.texts += f.texts;
-            sum.copies += f.copies;
-            sum.opaqueFill += f.opaqueFill;
-            sum.blendedFill += f.blendedFill;
+            sum += renderer->lastFrame();
         }
-        state.counters["pieces"] = sum.pieces / double(kCounted);
-        state.counters["geometry"] = sum.geometryCalls / double(kCounted);
-        state.counters["triangles"] = static_cast<double>(sum.triangles) / kCounted;
-        state.counters["texts"] = sum.texts / double(kCounted);
-        state.counters["copies"] = sum.copies / double(kCounted);
-        state.counters["fill"] = sum.fill() / kCounted;
+        ReportFrames(state, sum, kCounted);
     }
     world.reset();
     ae::Clock::SetNowOverride(nullptr);

@@ -73,6 +73,18 @@ public:
         double opaqueFill = 0;
         double blendedFill = 0;
         double fill() const { return opaqueFill + blendedFill; }
+        FrameStats& operator+=(const FrameStats& f) {
+            pieces += f.pieces;
+            geometryCalls += f.geometryCalls;
+            vertices += f.vertices;
+            triangles += f.triangles;
+            texts += f.texts;
+            copies += f.copies;
+            shapesRasterized += f.shapesRasterized;
+            opaqueFill += f.opaqueFill;
+            blendedFill += f.blendedFill;
+            return *this;
+        }
     };
     void CountFrames(bool on);
     const FrameStats& lastFrame() const;  // the last presented frame

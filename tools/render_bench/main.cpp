@@ -136,14 +136,7 @@ int main(int argc, char** argv) {
         if (i == counted - 1 && !shot.empty()) renderer->CaptureNextFrame();
         renderOnce();
         SDL_PumpEvents();
-        const auto& f = renderer->lastFrame();
-        sum.geometryCalls += f.geometryCalls;
-        sum.vertices += f.vertices;
-        sum.triangles += f.triangles;
-        sum.pieces += f.pieces;
-        sum.texts += f.texts;
-        sum.opaqueFill += f.opaqueFill;
-        sum.blendedFill += f.blendedFill;
+        sum += renderer->lastFrame();
     }
     renderer->CountFrames(false);
 
