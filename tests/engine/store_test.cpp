@@ -565,28 +565,47 @@ TEST_F(StoreFileTest, ASecondStoreOnALockedFileLivesInMemoryAndWritesNothing) {
     EXPECT_EQ(next->GetInt("coins"), 5001);
 }
 
-// The lock dies with its process, however it ends.
-TEST_F(StoreFileTest, ALockHeldByAKilledGameIsFreed) {
+// A second game in a child process: it opens the save, answers one letter from what `ready` saw
+// there (0 when it could not answer), then holds the save until it is killed.
+struct ChildGame {
+    pid_t pid = -1;
+    char answer = 0;
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~ChildGame() { Kill(); }
+};
+
+void StartChildGame(ChildGame& child, const fs::path& path, const std::function<char(PrefStore&)>& ready) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    child.pid = fork();
+    ASSERT_GE(child.pid, 0);
+    if (child.pid == 0) {
         close(fds[0]);
-        auto s = PrefStore::OpenFile(path_);
-        char held = s->inUseElsewhere() ? 'n' : 'y';
-        if (write(fds[1], &held, 1) != 1) _exit(2);
+        auto s = PrefStore::OpenFile(path);
+        char answer = ready(*s);
+        if (write(fds[1], &answer, 1) != 1) _exit(2);
         pause();
         _exit(0);
     }
     close(fds[1]);
-    char held = 0;
-    ASSERT_EQ(read(fds[0], &held, 1), 1);
+    ASSERT_EQ(read(fds[0], &child.answer, 1), 1);
     close(fds[0]);
+}
+
+// The lock dies with its process, however it ends.
+TEST_F(StoreFileTest, ALockHeldByAKilledGameIsFreed) {
+    ChildGame child;
+    StartChildGame(child, path_, [](PrefStore& s) { return s.inUseElsewhere() ? 'n' : 'y'; });
+    ASSERT_FALSE(HasFatalFailure());
+    const char held = child.answer;
     EXPECT_EQ(held, 'y');
     EXPECT_TRUE(PrefStore::OpenFile(path_)->inUseElsewhere());
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    child.Kill();
     EXPECT_FALSE(PrefStore::OpenFile(path_)->inUseElsewhere());
 }
 
@@ -951,23 +970,13 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreSwapTest,
 
 // The lock is held on the save itself: there is no other file whose loss lets a second game in.
 TEST_F(StoreFileTest, NoFileCanBeDeletedToLetASecondGameWriteTheSave) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
-        auto s = PrefStore::OpenFile(path_);
-        s->SetInt("coins", 5000);
-        char ok = s->notice() == Notice::None ? 'y' : 'n';
-        if (write(fds[1], &ok, 1) != 1) _exit(2);
-        pause();
-        _exit(0);
-    }
-    close(fds[1]);
-    char ok = 0;
-    ASSERT_EQ(read(fds[0], &ok, 1), 1);
-    close(fds[0]);
+    ChildGame child;
+    StartChildGame(child, path_, [](PrefStore& s) {
+        s.SetInt("coins", 5000);
+        return s.notice() == Notice::None ? 'y' : 'n';
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const char ok = child.answer;
     ASSERT_EQ(ok, 'y');
 
     // Everything beside the save goes, as a cleaner or a player might remove it.
@@ -983,8 +992,7 @@ TEST_F(StoreFileTest, NoFileCanBeDeletedToLetASecondGameWriteTheSave) {
     }
     EXPECT_EQ(CommittedInt(path_, "coins"), 5000);
     EXPECT_EQ(FolderBytes(dir_).size(), 1u);
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    child.Kill();
     auto next = PrefStore::OpenFile(path_);
     EXPECT_EQ(next->notice(), Notice::None);
     EXPECT_EQ(next->GetInt("coins"), 5000);
